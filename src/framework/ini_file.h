@@ -1,0 +1,37 @@
+#pragma once
+// The profile reader object: every read goes to the profile service anew.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile_service.h"
+
+namespace vorl {
+
+using TStringList = std::vector<std::string>;
+
+class TIniFile {
+ public:
+  // Stores the name; reads nothing.
+  TIniFile(ProfileService& service, std::string fileName)
+      : service_(service), fileName_(std::move(fileName)) {}
+
+  const std::string& FileName() const { return fileName_; }
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t fallback) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+  // Appends the section's key names to `into`, in file order.
+  void ReadSection(std::string_view section, TStringList& into) const;
+  // Reads made while the result lives look at the file once.
+  ProfileHold OneMoment() const { return ProfileHold(service_); }
+
+ private:
+  ProfileService& service_;
+  std::string fileName_;
+};
+
+}  // namespace vorl

@@ -1,0 +1,135 @@
+#include "platform/real_profile_service.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/text_limits.h"
+
+namespace vorl {
+namespace {
+
+std::string EnvOr(const char* name, std::string fallback) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string HomeDir() {
+  if (const char* h = std::getenv("HOME"); h && *h) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return {};
+}
+
+bool ReadAll(int fd, std::string& out) {
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ProfileSearchPaths(std::string_view bareName) {
+  std::vector<std::string> dirs;
+  std::string home = HomeDir();
+  std::string configHome = EnvOr("XDG_CONFIG_HOME", home.empty() ? "" : home + "/.config");
+  // Relative entries are ignored, as the XDG rules say.
+  if (!configHome.empty() && configHome.front() == '/') dirs.push_back(configHome);
+  std::string configDirs = EnvOr("XDG_CONFIG_DIRS", "/etc/xdg");
+  std::size_t start = 0;
+  while (start <= configDirs.size()) {
+    std::size_t colon = configDirs.find(':', start);
+    if (colon == std::string::npos) colon = configDirs.size();
+    std::string dir = configDirs.substr(start, colon - start);
+    if (!dir.empty() && dir.front() == '/') dirs.push_back(dir);
+    start = colon + 1;
+  }
+  std::vector<std::string> paths;
+  for (auto& d : dirs) paths.push_back(d + "/" + std::string(bareName));
+  return paths;
+}
+
+void RealProfileService::Release() {
+  if (--holds_ == 0) held_.reset();
+}
+
+const ProfileDocument* RealProfileService::Load(std::string_view file) {
+  if (holds_ > 0 && held_ && held_->first == file) return held_->second;
+  const ProfileDocument* doc = nullptr;
+  if (file.find('/') != std::string_view::npos) {
+    doc = LoadPath(std::string(file));
+  } else {
+    for (const std::string& path : ProfileSearchPaths(file)) {
+      if ((doc = LoadPath(path))) break;
+    }
+  }
+  if (holds_ > 0) held_.emplace(std::string(file), doc);
+  return doc;
+}
+
+const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
+  struct stat st {};
+  // Only regular files are opened, so a FIFO or device never blocks a read.
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  auto identity = [](const struct stat& s) {
+    return Identity{static_cast<unsigned long long>(s.st_dev),
+                    static_cast<unsigned long long>(s.st_ino),
+                    static_cast<long long>(s.st_size),
+                    static_cast<long long>(s.st_mtim.tv_sec), s.st_mtim.tv_nsec,
+                    static_cast<long long>(s.st_ctim.tv_sec), s.st_ctim.tv_nsec};
+  };
+  if (cached_ && cachedPath_ == path && cachedIdentity_ == identity(st)) {
+    return cached_.get();
+  }
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat opened {};
+  std::string bytes;
+  bool ok = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (ok) {
+    bytes.reserve(static_cast<std::size_t>(opened.st_size));
+    ok = ReadAll(fd, bytes);
+  }
+  close(fd);
+  if (!ok) return nullptr;
+  cached_ = std::make_unique<ProfileDocument>(ProfileDocument::Parse(bytes));
+  cachedPath_ = path;
+  // A file that changed while it was read is read again next time.
+  cachedIdentity_ = static_cast<long long>(bytes.size()) == opened.st_size
+                        ? std::optional<Identity>(identity(opened))
+                        : std::nullopt;
+  return cached_.get();
+}
+
+std::string RealProfileService::GetString(std::string_view file, std::string_view section,
+                                          std::string_view key, std::string_view fallback) {
+  const ProfileDocument* doc = Load(file);
+  const std::string* value = doc ? doc->Find(section, key) : nullptr;
+  return CutText(value ? std::string_view(*value) : fallback, kProfileValueBuffer - 1);
+}
+
+std::vector<std::string> RealProfileService::GetKeys(std::string_view file,
+                                                     std::string_view section) {
+  std::vector<std::string> keys;
+  const ProfileDocument* doc = Load(file);
+  if (!doc) return keys;
+  std::size_t used = 1;  // the list's closing NUL
+  for (const std::string& name : doc->Keys(section)) {
+    if (used + name.size() + 1 > kProfileKeyListBuffer) break;
+    used += name.size() + 1;
+    keys.push_back(name);
+  }
+  return keys;
+}
+
+}  // namespace vorl

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/profile_document.h"
+#include "platform/profile_service.h"
+
+namespace vorl {
+
+// Where a bare file name such as VORL.INI is looked for: $XDG_CONFIG_HOME
+// (default ~/.config), then each of $XDG_CONFIG_DIRS (default /etc/xdg).
+std::vector<std::string> ProfileSearchPaths(std::string_view bareName);
+
+// Reads profiles from disk. A name with a '/' is a path; a bare name is
+// looked up anew at every read. The parsed file is reused while its identity
+// and times are unchanged.
+class RealProfileService : public ProfileService {
+ public:
+  std::string GetString(std::string_view file, std::string_view section,
+                        std::string_view key, std::string_view fallback) override;
+  std::vector<std::string> GetKeys(std::string_view file,
+                                   std::string_view section) override;
+  void Hold() override { ++holds_; }
+  void Release() override;
+
+ private:
+  struct Identity {
+    unsigned long long dev, ino;
+    long long size, mtimeSec, mtimeNsec, ctimeSec, ctimeNsec;
+    bool operator==(const Identity&) const = default;
+  };
+  // nullptr when no readable regular file is there.
+  const ProfileDocument* Load(std::string_view file);
+  const ProfileDocument* LoadPath(const std::string& path);
+
+  std::string cachedPath_;
+  std::optional<Identity> cachedIdentity_;
+  std::unique_ptr<ProfileDocument> cached_;
+  int holds_ = 0;
+  // The last lookup's answer while held; nullptr for "no profile".
+  std::optional<std::pair<std::string, const ProfileDocument*>> held_;
+};
+
+}  // namespace vorl

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ini_file.h"
+
+namespace vorl {
+
+// Offers each configuration of [Configurations] in file order, leaving out
+// the Common one. `appendRow` adds one row; `defaultRow` is set to the last
+// row whose name equals `defaultName`, and left alone when none does.
+void LoadCatalogue(const TIniFile& ini, const std::string& common,
+                   const std::string& defaultName,
+                   const std::function<void(const std::string&)>& appendRow,
+                   std::int16_t& defaultRow);
+
+// The launch-entry keys of a configuration, in file order.
+TStringList ListLaunchEntries(const TIniFile& ini, const std::string& configuration);
+
+bool ReadSwapMouse(const TIniFile& ini, const std::string& configuration);
+
+}  // namespace vorl
