@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     record += fds;
   }
   record += "\n";
+  char stdinTarget[256] = {};
+  (void)!readlink("/proc/self/fd/0", stdinTarget, sizeof stdinTarget - 1);
+  record += std::string("stdin=") + stdinTarget + "\n";
   for (int i = 1; i < argc; ++i) record += "arg=" + std::string(argv[i]) + "\n";
   for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
     if (const char* v = getenv(name)) record += std::string("env.") + name + "=" + v + "\n";

@@ -1,0 +1,49 @@
+#include "launcher/launcher.h"
+
+#include "launcher/launch_entry.h"
+#include "launcher/launch_messages.h"
+#include "profile/catalogue.h"
+#include "profile/profile_names.h"
+
+namespace vorl {
+
+void Launcher::RunConfiguration() {
+  const std::string configuration = state_.Selected;
+  const int showMode = ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false)
+                           ? SW_SHOWMINIMIZED
+                           : SW_SHOW;
+  for (const std::string& key : ListLaunchEntries(ini_, configuration)) {
+    StartEntry(configuration, key, showMode);
+  }
+}
+
+void Launcher::StartEntry(const std::string& configuration, const std::string& key,
+                          int showMode) {
+  // Read now: an edit made while an earlier entry's box was open counts.
+  std::string value = ini_.ReadString(configuration, key, kNone);
+  if (value == kNone) return;
+  std::optional<ParsedEntry> entry = ParseLaunchEntry(value);
+  if (!entry) {
+    dialogs_.MessageDlg(MalformedEntryMessage(key, configuration), kMalformedEntryHelpContext);
+    return;
+  }
+  std::uint16_t result = shell_.ShellExecute(entry->program, entry->parameters, showMode);
+  if (result == shell_result::kNoAssociation) {
+    dialogs_.MessageDlg(NoAssociationMessage(entry->program), kNoAssociationHelpContext);
+  } else if (result < 32) {
+    dialogs_.MessageDlg(ShellErrorMessage(result, entry->program), kShellErrorHelpContext);
+  }
+}
+
+void Launcher::ApplySwapMouse() {
+  mouse_.SwapMouseButton(ReadSwapMouse(ini_, state_.Selected));
+}
+
+void Launcher::RunCommonConfiguration() {
+  std::string common = ini_.ReadString(kOptionsSection, kCommonKey, kNone);
+  if (common == kNone) return;
+  state_.Selected = common;
+  RunConfiguration();
+}
+
+}  // namespace vorl

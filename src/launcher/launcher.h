@@ -1,0 +1,35 @@
+#pragma once
+// Starts configurations: their programs through the shell, the mouse-button
+// setting, and the Common configuration after the chosen one.
+#include "framework/dialogs.h"
+#include "framework/ini_file.h"
+#include "platform/mouse_buttons.h"
+#include "platform/shell.h"
+#include "profile/program_state.h"
+
+namespace vorl {
+
+class Launcher {
+ public:
+  Launcher(const TIniFile& ini, ProgramState& state, Shell& shell, MouseButtons& mouse,
+           Dialogs& dialogs)
+      : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs) {}
+
+  // Every launch entry of the configuration that Selected names, in file order.
+  void RunConfiguration();
+  // The SwapMouse setting of the configuration that Selected names, always applied.
+  void ApplySwapMouse();
+  // Makes Common the selection and runs it, unless Common is NONE.
+  void RunCommonConfiguration();
+
+ private:
+  void StartEntry(const std::string& configuration, const std::string& key, int showMode);
+
+  const TIniFile& ini_;
+  ProgramState& state_;
+  Shell& shell_;
+  MouseButtons& mouse_;
+  Dialogs& dialogs_;
+};
+
+}  // namespace vorl

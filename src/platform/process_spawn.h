@@ -1,0 +1,16 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace vorl {
+
+// Starts `path` detached: a session of its own, a clean signal state,
+// standard input from /dev/null, no descriptor beyond 0-2, and none of our
+// start-up tokens. Returns 0 or an errno value; the child is reaped when it
+// ends while the event loop runs.
+int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
+                  const std::vector<std::string>& extraEnv = {}, pid_t* pidOut = nullptr);
+
+}  // namespace vorl

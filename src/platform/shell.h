@@ -1,0 +1,37 @@
+#pragma once
+// The shell's open request: starts a program, opens a document with its
+// associated application, or opens a URI or desktop entry.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vorl {
+
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOW = 5;
+
+// Results below 32 are errors, as the old call reported them.
+namespace shell_result {
+inline constexpr std::uint16_t kOutOfResources = 0;
+inline constexpr std::uint16_t kFileNotFound = 2;
+inline constexpr std::uint16_t kPathNotFound = 3;
+inline constexpr std::uint16_t kTooManyOpenFiles = 4;
+inline constexpr std::uint16_t kAccessDenied = 5;
+inline constexpr std::uint16_t kNotEnoughMemory = 8;
+inline constexpr std::uint16_t kInvalidExecutable = 11;
+inline constexpr std::uint16_t kLibraryMissing = 20;
+inline constexpr std::uint16_t kSharingViolation = 26;
+inline constexpr std::uint16_t kAssociationIncomplete = 27;
+inline constexpr std::uint16_t kNoAssociation = 31;
+inline constexpr std::uint16_t kStarted = 33;
+}  // namespace shell_result
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  virtual std::uint16_t ShellExecute(const std::string& program,
+                                     const std::optional<std::string>& parameters,
+                                     int showMode) = 0;
+};
+
+}  // namespace vorl

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "launcher/launcher.h"
+#include "platform/real_profile_service.h"
+#include "support/recording_platform.h"
+#include "support/temp_dir.h"
+
+namespace vorl {
+namespace {
+
+using test::CallLog;
+
+class LauncherTest : public testing::Test {
+ protected:
+  void Profile(const std::string& text) { path_ = dir_.Write("VORL.INI", text).string(); }
+  Launcher& Make() {
+    ini_.emplace(service_, path_);
+    launcher_.emplace(*ini_, state_, shell_, mouse_, dialogs_);
+    return *launcher_;
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.path().string() + "/VORL.INI";
+  RealProfileService service_;
+  ProgramState state_;
+  CallLog log_;
+  test::RecordingShell shell_{log_};
+  test::RecordingMouse mouse_{log_};
+  test::RecordingDialogs dialogs_{log_};
+  std::optional<TIniFile> ini_;
+  std::optional<Launcher> launcher_;
+};
+
+TEST_F(LauncherTest, StartsEntriesInFileOrderSkippingNoneAndSwapMouse) {
+  Profile("[Office]\nb=Ed,\"/bin/ed notes.txt\"\nSwapMouse=1\nskip=NONE\n"
+          "a=Clock,\"/bin/clock\"\n[Lower]\nswapmouse=X,\"/bin/lower\"\n");
+  Launcher& l = Make();
+  for (const char* name : {"Office", "Lower"}) {
+    state_.Selected = name;
+    l.RunConfiguration();
+  }
+  EXPECT_EQ(log_, (CallLog{"open /bin/ed [notes.txt]", "open /bin/clock", "open /bin/lower"}));
+}
+
+TEST_F(LauncherTest, RefusalsAreReportedAndTheRunGoesOn) {
+  Profile("[C]\n1=A,\"first\"\n2=B,\"doc.xyz\"\n3=C,\"missing\"\n4=Bad,prog\n5=D,\"third x\"\n");
+  shell_.results = {{"doc.xyz", 31}, {"missing", 2}};
+  state_.Selected = "C";
+  Make().RunConfiguration();
+  EXPECT_EQ(log_, (CallLog{
+      "open first",
+      "open doc.xyz", "box 20 doc.xyz has no association.\r\nCannot start program!",
+      "open missing",
+      "box 31 Received error 2 while trying \r\nto start application missing\r\n\r\n"
+      "Please contact Kestrane Software if the problem persists",
+      "box 0 The entry \"4\" of configuration \"C\" is not of the form "
+      "Label,\"Program Parameters\".\r\nCannot start program!",
+      "open third [x]"}));
+}
+
+TEST_F(LauncherTest, EachValueIsReadJustBeforeItsEntryStarts) {
+  Profile("[C]\n1=A,\"first\"\n2=B,\"second\"\n");
+  shell_.results = {{"first", 2}};
+  dialogs_.onBox = [&] { Profile("[C]\n1=A,\"first\"\n2=B,\"edited\"\n3=New,\"unlisted\"\n"); };
+  state_.Selected = "C";
+  Make().RunConfiguration();
+  // The keys were listed once, before the edit; the second value after it.
+  ASSERT_EQ(log_.size(), 3u);
+  EXPECT_EQ(log_[2], "open edited");
+}
+
+TEST_F(LauncherTest, StartMinimizedIsReadAtEveryRun) {
+  Profile("[Options]\nStartMinimized=1\nCommon=Tools\n[A]\nx=X,\"a\"\n[Tools]\nt=T,\"t\"\n");
+  state_.Selected = "A";
+  Launcher& l = Make();
+  l.RunConfiguration();
+  l.RunCommonConfiguration();
+  Profile("[Options]\nStartMinimized=0\n[A]\nx=X,\"a\"\n");
+  state_.Selected = "A";
+  l.RunConfiguration();
+  EXPECT_EQ(log_, (CallLog{"open a min", "open t min", "open a"}));
+}
+
+TEST_F(LauncherTest, CommonIsReadAnewAndBecomesTheSelection) {
+  Profile("[Options]\nCommon=NONE\n[Tools]\nt=T,\"t\"\n");
+  state_.Selected = "A";
+  Launcher& l = Make();
+  l.RunCommonConfiguration();
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(state_.Selected, "A");
+  Profile("[Options]\nCommon=Tools\n[Tools]\nt=T,\"t\"\n");
+  l.RunCommonConfiguration();
+  EXPECT_EQ(state_.Selected, "Tools");
+  EXPECT_EQ(log_, (CallLog{"open t"}));
+}
+
+TEST_F(LauncherTest, SwapMouseIsAlwaysAppliedFromTheSelection) {
+  Profile("[Left]\nSwapMouse=1\n[Plain]\nx=X,\"x\"\n");
+  Launcher& l = Make();
+  for (const char* name : {"Left", "Plain", "Missing"}) {
+    state_.Selected = name;
+    l.ApplySwapMouse();
+  }
+  EXPECT_EQ(log_, (CallLog{"mouse swapped", "mouse normal", "mouse normal"}));
+}
+
+TEST_F(LauncherTest, MissingSectionStartsNothing) {
+  state_.Selected = "Nowhere";
+  Make().RunConfiguration();
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace vorl

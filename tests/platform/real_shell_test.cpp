@@ -1,0 +1,155 @@
+// The shell's open request, for real: programs spawned, documents and URIs
+// opened through desktop associations set up in a temporary data home.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/real_shell.h"
+#include "support/recorder_log.h"
+#include "support/temp_dir.h"
+
+namespace vorl {
+namespace {
+
+using test::RecorderPath;
+using test::TempDir;
+using test::WaitForStartRecords;
+using Args = std::vector<std::string>;
+
+class RealShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    record_ = dir_.path() / "record.txt";
+    setenv("VORL_RECORD_FILE", record_.c_str(), 1);
+    // Only our applications, with the system's MIME database.
+    std::filesystem::create_directories(dir_.path() / "sys");
+    std::filesystem::create_directory_symlink("/usr/share/mime", dir_.path() / "sys/mime");
+    setenv("XDG_DATA_DIRS", (dir_.path() / "sys").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir_.path() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
+    dir_.Write("data/applications/vorl-recorder.desktop",
+               "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + RecorderPath() +
+                   " --opened %U\nMimeType=text/plain;x-scheme-handler/vorltest;\n");
+    dir_.Write("config/mimeapps.list",
+               "[Default Applications]\ntext/plain=vorl-recorder.desktop\n"
+               "x-scheme-handler/vorltest=vorl-recorder.desktop\n");
+  }
+
+  std::filesystem::path Executable(const std::string& name, const std::string& text) {
+    auto path = dir_.Write(name, text);
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+
+  TempDir dir_;
+  std::filesystem::path record_;
+  RealShell shell_;
+};
+
+TEST_F(RealShellTest, ParametersArriveSplitAndNeverInterpreted) {
+  const std::string params = R"(a "b c" d\e ; $(touch pwned) * """q""" 'x y')";
+  ASSERT_EQ(shell_.ShellExecute(RecorderPath(), params, SW_SHOW), 33);
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].args,
+            (Args{"a", "b c", R"(d\e)", ";", "$(touch", "pwned)", "*", "\"q\"", "'x", "y'"}));
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(RealShellTest, ChildIsDetachedWithCleanDescriptorsAndNoTokensOfOurs) {
+  setenv("DESKTOP_STARTUP_ID", "ours", 1);
+  setenv("XDG_ACTIVATION_TOKEN", "ours", 1);
+  int leaked = open("/dev/null", O_RDONLY);  // not close-on-exec
+  ASSERT_GE(leaked, 3);
+  ASSERT_EQ(shell_.ShellExecute(RecorderPath(), std::nullopt, SW_SHOW), 33);
+  close(leaked);
+  unsetenv("DESKTOP_STARTUP_ID");
+  unsetenv("XDG_ACTIVATION_TOKEN");
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].sid, records[0].pid);  // a session of its own
+  EXPECT_EQ(records[0].fds, "0,1,2");
+  EXPECT_EQ(records[0].stdinTarget, "/dev/null");
+  EXPECT_TRUE(records[0].env.empty());
+  EXPECT_TRUE(records[0].args.empty());
+}
+
+TEST_F(RealShellTest, ProgramOutlivesTheProcessThatStartedIt) {
+  setenv("VORL_RECORD_LINGER_MS", "3000", 1);
+  pid_t starter = fork();
+  if (starter == 0) {
+    RealShell shell;
+    _exit(shell.ShellExecute(RecorderPath(), std::string("alive"), SW_SHOW) == 33 ? 0 : 1);
+  }
+  unsetenv("VORL_RECORD_LINGER_MS");
+  int status = 0;
+  ASSERT_EQ(waitpid(starter, &status, 0), starter);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(kill(records[0].pid, 0), 0) << "the started program ended with its starter";
+  EXPECT_EQ(records[0].args, Args{"alive"});
+  kill(records[0].pid, SIGTERM);
+}
+
+TEST_F(RealShellTest, BareNameIsFoundOnPathAndArgvZeroIsTheNameGiven) {
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (std::string(VORL_TEST_HELPERS_DIR) + ":" + path).c_str(), 1);
+  EXPECT_EQ(shell_.ShellExecute("vorl_recorder", std::string("x"), SW_SHOW), 33);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(WaitForStartRecords(record_, 1).at(0).args, Args{"x"});
+}
+
+TEST_F(RealShellTest, DocumentsOpenWithTheirAssociatedApplication) {
+  auto doc = dir_.Write("notes.txt", "plain text\n");
+  EXPECT_EQ(shell_.ShellExecute(doc.string(), std::string("ignored"), SW_SHOW), 33);
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].args, (Args{"--opened", doc.string()}));
+}
+
+TEST_F(RealShellTest, UrisOpenWithTheSchemeHandler) {
+  EXPECT_EQ(shell_.ShellExecute("vorltest:hello", std::nullopt, SW_SHOW), 33);
+  EXPECT_EQ(WaitForStartRecords(record_, 1).at(0).args, (Args{"--opened", "vorltest:hello"}));
+  EXPECT_EQ(shell_.ShellExecute("nosuchscheme:x", std::nullopt, SW_SHOW), 31);
+}
+
+TEST_F(RealShellTest, DesktopEntriesByPathAndById) {
+  auto entry = dir_.path() / "data/applications/vorl-recorder.desktop";
+  EXPECT_EQ(shell_.ShellExecute(entry.string(), std::string("/tmp/one"), SW_SHOW), 33);
+  EXPECT_EQ(WaitForStartRecords(record_, 1).size(), 1u);
+  EXPECT_EQ(shell_.ShellExecute("vorl-recorder.desktop", std::string("/tmp/two"), SW_SHOW), 33);
+  auto records = WaitForStartRecords(record_, 2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].args, (Args{"--opened", "/tmp/one"}));
+  EXPECT_EQ(records[1].args, (Args{"--opened", "/tmp/two"}));
+}
+
+TEST_F(RealShellTest, FailuresGiveTheOldResultNumbers) {
+  auto noInterpreter = Executable("script.sh", "#!/nonexistent/interpreter\necho hi\n");
+  auto notExecutable = Executable("garbage.bin", std::string("\x01\x02\x03 not a program \x7f", 20));
+  auto unassociated = dir_.Write("blob.vorlnone", std::string("\x00\x01\x02\x03\xff\xfe", 6));
+  std::filesystem::create_directories(dir_.path() / "folder");
+  struct Case { std::string program; std::uint16_t expected; };
+  const Case cases[] = {
+      {(dir_.path() / "missing").string(), 2},
+      {"vorl-no-such-program-anywhere", 2},
+      {(dir_.path() / "nodir/prog").string(), 3},
+      {(dir_.path() / "garbage.bin/x").string(), 3},
+      {unassociated.string(), 31},
+      {(dir_.path() / "folder").string(), 31},
+      {notExecutable.string(), 11},
+      {noInterpreter.string(), 20},
+      {"", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shell_.ShellExecute(c.program, std::nullopt, SW_SHOW), c.expected) << c.program;
+  }
+  EXPECT_FALSE(std::filesystem::exists(record_));
+}
+
+}  // namespace
+}  // namespace vorl

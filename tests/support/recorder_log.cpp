@@ -1,0 +1,37 @@
+#include "support/recorder_log.h"
+
+#include <fstream>
+#include <thread>
+
+namespace vorl::test {
+
+std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& file) {
+  std::vector<StartRecord> records;
+  std::ifstream in(file);
+  std::string line;
+  StartRecord current;
+  auto value = [&](const char* prefix) { return line.substr(std::string(prefix).size()); };
+  while (std::getline(in, line)) {
+    if (line == "begin") current = StartRecord{};
+    else if (line == "end") records.push_back(current);
+    else if (line.rfind("pid=", 0) == 0) current.pid = std::stoi(value("pid="));
+    else if (line.rfind("sid=", 0) == 0) current.sid = std::stoi(value("sid="));
+    else if (line.rfind("fds=", 0) == 0) current.fds = value("fds=");
+    else if (line.rfind("stdin=", 0) == 0) current.stdinTarget = value("stdin=");
+    else if (line.rfind("arg=", 0) == 0) current.args.push_back(value("arg="));
+    else if (line.rfind("env.", 0) == 0) current.env.push_back(value("env."));
+  }
+  return records;
+}
+
+std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& file, std::size_t count,
+                                             std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    auto records = ReadStartRecords(file);
+    if (records.size() >= count || std::chrono::steady_clock::now() > deadline) return records;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace vorl::test

@@ -1,0 +1,61 @@
+#pragma once
+// Recording fakes of the platform: every call lands in one log, in order,
+// so a test compares the whole sequence at once.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/dialogs.h"
+#include "platform/mouse_buttons.h"
+#include "platform/shell.h"
+
+namespace vorl::test {
+
+using CallLog = std::vector<std::string>;
+
+class RecordingShell : public Shell {
+ public:
+  explicit RecordingShell(CallLog& log) : log_(log) {}
+  // Results by program text; 33 for any other.
+  std::map<std::string, std::uint16_t> results;
+  std::function<void()> onCall;  // runs inside each call, before it returns
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
+                             int showMode) override {
+    log_.push_back("open " + program + (parameters ? " [" + *parameters + "]" : "") +
+                   (showMode == SW_SHOWMINIMIZED ? " min" : ""));
+    if (onCall) onCall();
+    auto r = results.find(program);
+    return r == results.end() ? shell_result::kStarted : r->second;
+  }
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingMouse : public MouseButtons {
+ public:
+  explicit RecordingMouse(CallLog& log) : log_(log) {}
+  void SwapMouseButton(bool swap) override { log_.push_back(swap ? "mouse swapped" : "mouse normal"); }
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingDialogs : public Dialogs {
+ public:
+  explicit RecordingDialogs(CallLog& log) : log_(log) {}
+  std::function<void()> onBox;  // runs while the box would be open
+  void MessageDlg(const std::string& text, int helpContext) override {
+    log_.push_back("box " + std::to_string(helpContext) + " " + text);
+    if (onBox) onBox();
+  }
+  void ErrorBox(const std::string& caption, const std::string& text) override {
+    log_.push_back("error " + caption + ": " + text);
+  }
+
+ private:
+  CallLog& log_;
+};
+
+}  // namespace vorl::test

@@ -1,0 +1,24 @@
+#pragma once
+// An Xvfb server of the test's own on a free display, for as long as it lives.
+#include <sys/types.h>
+
+#include <string>
+
+namespace vorl::test {
+
+class Xvfb {
+ public:
+  Xvfb();
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  bool ok() const { return !display_.empty(); }
+  const std::string& display() const { return display_; }  // ":N"
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+}  // namespace vorl::test
