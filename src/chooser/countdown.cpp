@@ -1,0 +1,57 @@
+#include "chooser/countdown.h"
+
+#include <string>
+
+namespace vorl {
+
+void TCountdown::Start(std::uint16_t seconds) {
+  state_.Remaining = seconds;
+  view_.ShowCount(std::to_string(state_.Remaining));
+  timer_.SetEnabled(true);
+}
+
+void TCountdown::Tick() {
+  timer_.SetEnabled(false);
+  // A count of 0 expires at the first tick instead of wrapping to 65535.
+  if (state_.Remaining != 0) {
+    --state_.Remaining;
+    view_.ShowCount(std::to_string(state_.Remaining));
+  }
+  if (state_.Remaining <= 3) view_.ShowCountRed();
+  if (state_.Remaining != 0) {
+    timer_.SetEnabled(true);
+    return;
+  }
+  CountdownExpired();
+}
+
+void TCountdown::CountdownExpired() {
+  view_.ShowCount("0");
+  // The programs start before the mouse setting is applied, unlike a double click.
+  launcher_.RunConfiguration();
+  launcher_.ApplySwapMouse();
+  launcher_.RunCommonConfiguration();
+  terminate_();
+}
+
+void TCountdown::Pause() {
+  if (!timer_.Enabled()) return;
+  timer_.SetEnabled(false);
+  view_.SetPauseVisible(false);
+  view_.SetContinueVisible(true);
+}
+
+void TCountdown::Continue() {
+  if (timer_.Enabled()) return;
+  timer_.SetEnabled(true);
+  view_.SetPauseVisible(true);
+  view_.SetContinueVisible(false);
+}
+
+void TCountdown::AppMinimize() { timer_.SetEnabled(false); }
+
+void TCountdown::AppRestore() { timer_.SetEnabled(true); }
+
+void TCountdown::Stop() { timer_.SetEnabled(false); }
+
+}  // namespace vorl

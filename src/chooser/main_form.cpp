@@ -1,0 +1,232 @@
+#include "chooser/main_form.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include "chooser/button_glyphs.h"
+#include "framework/library_failure.h"
+#include "profile/catalogue.h"
+#include "profile/profile_names.h"
+
+namespace vorl {
+namespace {
+
+constexpr const char* kCaption = "Vorl Boot";
+
+// The designed face first, then faces of its width, then any sans serif.
+QFont DesignFont(const char* family, int pixels, bool bold) {
+  QFont font;
+  font.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                    QStringLiteral("Helvetica"), QStringLiteral("Arial")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// A wider face than the designed one is narrowed until `sample` fits in
+// `width`, so that every caption keeps its designed place.
+QFont FittedTo(QFont font, const QString& sample, int width) {
+  int actual = QFontMetrics(font).horizontalAdvance(sample);
+  if (actual > width) font.setStretch(std::max(50, width * 100 / actual));
+  return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TApplication& application, Platform& platform, ProgramState& state)
+    : Timer1(platform.timer, [this] { application_.Guard([this] { Timer1Timer(); }); }),
+      application_(application),
+      platform_(platform),
+      state_(state) {
+  BuildControls();
+  application_.SetMainForm(*this);
+  application_.Guard([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm() {
+  application_.Guard([this] { FormDestroy(); });
+}
+
+int TMainForm::Scaled(int designPixels) const { return qRound(designPixels * scale_); }
+
+void TMainForm::BuildControls() {
+  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(DesignFont("System", 13, false));
+  // Designed at 96 pixels per inch, where the window font is 16 pixels high.
+  scale_ = logicalDpiY() / 96.0;
+  setFixedSize(Scaled(366), Scaled(331));
+
+  const QFont labelFont =
+      FittedTo(DesignFont("MS Sans Serif", Scaled(13), true),
+               QStringLiteral("Choose one of the following configurations"), Scaled(292));
+  auto place = [this](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+  };
+  auto label = [&](QWidget* parent, int left, int top, const char* text) {
+    auto* l = new QLabel(parent);
+    l->setFont(labelFont);
+    SetTextColour(l, Qt::black);
+    l->move(Scaled(left), Scaled(top));
+    SetCaption(l, text);
+    return l;
+  };
+
+  Label2 = label(this, 37, 16, "Choose one of the following configurations");
+  Label4 = label(this, 62, 32, "or double click to start immediately");
+
+  ListBox1 = new QListWidget(this);
+  ListBox1->setFont(labelFont);
+  SetTextColour(ListBox1, Qt::black);
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setSortingEnabled(false);
+  ListBox1->setUniformItemSizes(true);
+  place(ListBox1, 34, 72, 297, 97);
+  ListBox1->viewport()->installEventFilter(this);
+  connect(ListBox1, &QListWidget::currentRowChanged, this,
+          [this] { application_.Guard([this] { ListBox1Click(); }); });
+  connect(ListBox1, &QListWidget::itemClicked, this,
+          [this] { application_.Guard([this] { ListBox1Click(); }); });
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Countdown to Startup"), this);
+  GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
+  SetTextColour(GroupBox1, Qt::black);
+  place(GroupBox1, 70, 192, 225, 97);
+
+  Label3 = label(GroupBox1, 39, 24, "Time Remaining:");
+  Label1 = label(GroupBox1, 167, 24, "XX");
+
+  auto button = [&](const char* text, const QIcon& glyph) {
+    auto* b = new QPushButton(glyph, QString::fromLatin1(text), GroupBox1);
+    b->setFont(labelFont);
+    SetTextColour(b, Qt::black);
+    b->setIconSize(QSize(Scaled(14), Scaled(14)));
+    place(b, 68, 48, 89, 33);
+    return b;
+  };
+  PauseBtn = button("&Pause", PauseGlyph());
+  ContinueBtn = button("&Continue", ContinueGlyph());
+  ContinueBtn->hide();
+  connect(PauseBtn, &QPushButton::clicked, this,
+          [this] { application_.Guard([this] { PauseBtnClick(); }); });
+  connect(ContinueBtn, &QPushButton::clicked, this,
+          [this] { application_.Guard([this] { ContinueBtnClick(); }); });
+
+  setTabOrder(ListBox1, PauseBtn);
+  setTabOrder(PauseBtn, ContinueBtn);
+  ListBox1->setFocus();
+}
+
+void TMainForm::SetCaption(QLabel* label, const std::string& text) {
+  // Labels take the size of their text and keep their left edge.
+  label->setText(QString::fromUtf8(text.c_str()));
+  label->adjustSize();
+}
+
+void TMainForm::FormCreate() {
+  IniFile = std::make_unique<TIniFile>(platform_.profile, kProfileFileName);
+  launcher_ = std::make_unique<Launcher>(*IniFile, state_, platform_.shell, platform_.mouse,
+                                         platform_.dialogs);
+  countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
+                                            [this] { application_.Terminate(); });
+
+  std::int32_t seconds = IniFile->ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
+  if (seconds < 0 || seconds > 65535) throw LibraryFailure(kRangeCheckError);
+  countdown_->Start(static_cast<std::uint16_t>(seconds));
+
+  bool showPause = IniFile->ReadBool(kOptionsSection, kShowPauseKey, true);
+  PauseBtn->setVisible(showPause);
+  if (!showPause) {
+    ContinueBtn->hide();
+    // Cuts the button area off the group box.
+    GroupBox1->resize(GroupBox1->width(), Scaled(63));
+  }
+
+  std::string common = IniFile->ReadString(kOptionsSection, kCommonKey, kNone);
+  std::string defaultName = IniFile->ReadString(kOptionsSection, kDefaultKey, kNone);
+  LoadCatalogue(*IniFile, common, defaultName, [this](const std::string& name) { AddRow(name); },
+                state_.DefaultRow);
+  state_.Selected = defaultName;
+
+  application_.OnMinimize = [this] { countdown_->AppMinimize(); };
+  application_.OnRestore = [this] { countdown_->AppRestore(); };
+}
+
+void TMainForm::AddRow(const std::string& name) {
+  if (ListBox1->count() >= platform_.listCapacity) throw LibraryFailure(kUnableToInsertLine);
+  auto* item = new QListWidgetItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  item->setSizeHint(QSize(0, Scaled(16)));
+  ListBox1->addItem(item);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - frameGeometry().center() + pos());
+  application_.Guard([this] { FormShow(); });
+}
+
+void TMainForm::FormShow() {
+  // Highlighting is no selection by the user: Selected keeps the Default text.
+  if (state_.DefaultRow >= 0 && state_.DefaultRow < ListBox1->count()) {
+    QSignalBlocker quiet(ListBox1);
+    ListBox1->setCurrentRow(state_.DefaultRow);
+  }
+}
+
+void TMainForm::FormDestroy() { IniFile.reset(); }
+
+std::string TMainForm::HighlightedText() const {
+  const auto selected = ListBox1->selectedItems();
+  if (selected.isEmpty()) throw LibraryFailure(kListIndexOutOfBounds);
+  return selected.front()->text().toStdString();
+}
+
+void TMainForm::ListBox1Click() { state_.Selected = HighlightedText(); }
+
+void TMainForm::ListBox1DblClick() {
+  state_.Selected = HighlightedText();
+  // The double click applies the mouse setting before any program starts.
+  launcher_->ApplySwapMouse();
+  countdown_->Stop();
+  launcher_->RunConfiguration();
+  launcher_->RunCommonConfiguration();
+  application_.Terminate();
+}
+
+void TMainForm::PauseBtnClick() { if (countdown_) countdown_->Pause(); }
+void TMainForm::ContinueBtnClick() { if (countdown_) countdown_->Continue(); }
+void TMainForm::Timer1Timer() { if (countdown_) countdown_->Tick(); }
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    application_.Guard([this] { ListBox1DblClick(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::ShowCount(const std::string& text) { SetCaption(Label1, text); }
+void TMainForm::ShowCountRed() { SetTextColour(Label1, Qt::red); }
+void TMainForm::SetPauseVisible(bool visible) { PauseBtn->setVisible(visible); }
+void TMainForm::SetContinueVisible(bool visible) { ContinueBtn->setVisible(visible); }
+
+}  // namespace vorl

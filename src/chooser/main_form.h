@@ -1,0 +1,78 @@
+#pragma once
+// The chooser window: the configuration list, the countdown and its buttons.
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "chooser/countdown.h"
+#include "chooser/countdown_view.h"
+#include "chooser/platform.h"
+#include "framework/application.h"
+#include "framework/ini_file.h"
+#include "framework/timer.h"
+#include "launcher/launcher.h"
+#include "profile/program_state.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace vorl {
+
+class TMainForm : public QWidget, private CountdownView {
+ public:
+  // Creating the window runs FormCreate; a failure there is shown in the
+  // error box and the window is still made.
+  TMainForm(TApplication& application, Platform& platform, ProgramState& state);
+  ~TMainForm() override;
+
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+  void ListBox1Click();
+  void ListBox1DblClick();
+  void PauseBtnClick();
+  void ContinueBtnClick();
+  void Timer1Timer();
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton* PauseBtn = nullptr;
+  QPushButton* ContinueBtn = nullptr;
+  TTimer Timer1;
+  std::unique_ptr<TIniFile> IniFile;
+
+  // Places and sizes are designed for a window font 16 pixels high.
+  double Scale() const { return scale_; }
+  int Scaled(int designPixels) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void AddRow(const std::string& name);
+  std::string HighlightedText() const;
+  void SetCaption(QLabel* label, const std::string& text);
+
+  void ShowCount(const std::string& text) override;
+  void ShowCountRed() override;
+  void SetPauseVisible(bool visible) override;
+  void SetContinueVisible(bool visible) override;
+
+  TApplication& application_;
+  Platform& platform_;
+  ProgramState& state_;
+  double scale_ = 1.0;
+  bool shownOnce_ = false;
+  std::unique_ptr<Launcher> launcher_;
+  std::unique_ptr<TCountdown> countdown_;
+};
+
+}  // namespace vorl

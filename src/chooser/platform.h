@@ -1,0 +1,23 @@
+#pragma once
+// Everything of the operating system that the window reaches, handed in at one place.
+#include "framework/dialogs.h"
+#include "framework/timer.h"
+#include "platform/mouse_buttons.h"
+#include "platform/profile_service.h"
+#include "platform/shell.h"
+
+namespace vorl {
+
+// Rows addressable by the signed 16-bit default row.
+inline constexpr int kListBoxCapacity = 32767;
+
+struct Platform {
+  ProfileService& profile;
+  Shell& shell;
+  MouseButtons& mouse;
+  Dialogs& dialogs;
+  TimerPlatform& timer;
+  int listCapacity = kListBoxCapacity;
+};
+
+}  // namespace vorl

@@ -1,0 +1,63 @@
+#include "framework/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <new>
+
+#include "framework/library_failure.h"
+#include "platform/text_limits.h"
+
+namespace vorl {
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void TApplication::SetMainForm(QWidget& mainForm) {
+  if (mainForm_) mainForm_->removeEventFilter(this);
+  mainForm_ = &mainForm;
+  minimized_ = mainForm.isMinimized();
+  mainForm.installEventFilter(this);
+}
+
+void TApplication::Run(QWidget& mainForm) {
+  if (mainForm_ != &mainForm) SetMainForm(mainForm);
+  mainForm.showNormal();
+  QApplication::exec();
+  mainForm.hide();
+}
+
+void TApplication::Terminate() {
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TApplication::ShowException(const std::string& message) {
+  dialogs_.ErrorBox(CutText(title_, 63), message + ".");
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const LibraryFailure& failure) {
+    ShowException(failure.what());
+  } catch (const std::bad_alloc&) {
+    ShowException(kOutOfMemory);
+  }
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+  // Edge-triggered on the last state seen: a repeated minimise is no event.
+  if (watched == mainForm_ && event->type() == QEvent::WindowStateChange) {
+    bool minimized = mainForm_->isMinimized();
+    if (minimized != minimized_) {
+      minimized_ = minimized;
+      const auto& handler = minimized ? OnMinimize : OnRestore;
+      if (handler) Guard(handler);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vorl

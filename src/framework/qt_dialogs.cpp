@@ -1,0 +1,41 @@
+#include "framework/qt_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vorl {
+namespace {
+
+void ShowStopBox(const QString& caption, const QString& text, const QString& buttonText) {
+  // A grab held by one of our windows would keep the box from the mouse.
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  QPushButton* ok = box.addButton(buttonText, QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+}  // namespace
+
+QString BoxText(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void QtDialogs::MessageDlg(const std::string& text, int /*helpContext*/) {
+  // The help contexts name no help file, so F1 has nothing to show.
+  ShowStopBox(QStringLiteral("Error"), BoxText(text), QStringLiteral("&OK"));
+}
+
+void QtDialogs::ErrorBox(const std::string& caption, const std::string& text) {
+  ShowStopBox(QString::fromUtf8(caption.c_str()), BoxText(text), QStringLiteral("OK"));
+}
+
+}  // namespace vorl
