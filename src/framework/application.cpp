@@ -30,6 +30,7 @@ void TApplication::Run(QWidget& mainForm) {
 }
 
 void TApplication::Terminate() {
+  terminateRequested_ = true;
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 

@@ -29,6 +29,7 @@ class TApplication : public QObject {
   void SetMainForm(QWidget& mainForm);
   // The event loop ends once the current handler has finished.
   void Terminate();
+  bool TerminateRequested() const { return terminateRequested_; }
 
   // Runs one event handler; a failure of the class library inside it is
   // shown in the error box and abandons the rest of the handler only.
@@ -43,6 +44,7 @@ class TApplication : public QObject {
   std::string title_;
   QWidget* mainForm_ = nullptr;
   bool minimized_ = false;
+  bool terminateRequested_ = false;
 };
 
 }  // namespace vorl

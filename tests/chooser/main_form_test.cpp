@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "framework/library_failure.h"
+#include "support/chooser_harness.h"
+
+namespace vorl {
+namespace {
+
+using test::CallLog;
+using test::ChooserHarness;
+
+constexpr const char* kOffice =
+    "[Options]\nCountdown=10\nDefault=Network\nCommon=Tools\n"
+    "[Configurations]\n1=Games\n2=Office\n3=Network\n4=Tools\n"
+    "[Games]\ng=G,\"games\"\n[Office]\nSwapMouse=1\ne=Ed,\"ed letter.txt\"\n"
+    "[Network]\nn=N,\"net\"\n[Tools]\nt=T,\"tool\"\n";
+
+void DoubleClickRow(TMainForm& form, int row) {
+  QRect r = form.ListBox1->visualItemRect(form.ListBox1->item(row));
+  QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(form.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+TEST(ChooserWindow, ShowsTheCatalogueWithTheDefaultHighlightedButNotSelected) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  EXPECT_EQ(h.Rows(), (std::vector<std::string>{"Games", "Office", "Network"}));
+  EXPECT_EQ(h.HighlightedRow(), 2);
+  EXPECT_EQ(h.state.Selected, "Network");
+  EXPECT_EQ(h.Count(), "10");
+  EXPECT_EQ(h.VisibleButton(), "pause");
+  EXPECT_EQ(h.form->focusWidget(), h.form->ListBox1);
+}
+
+TEST(ChooserWindow, DefaultMatchingNoRowHighlightsRowZeroAndStartsOnlyCommon) {
+  ChooserHarness h("[Options]\nCountdown=1\nCommon=Tools\n[Configurations]\n1=Games\n2=Tools\n"
+                   "[Games]\ng=G,\"games\"\n[Tools]\nt=T,\"tool\"\n");
+  h.CreateAndShow();
+  EXPECT_EQ(h.HighlightedRow(), 0);
+  EXPECT_EQ(h.state.Selected, "NONE");
+  h.timer.Fire();
+  EXPECT_EQ(h.log, (CallLog{"mouse normal", "open tool"}));
+}
+
+TEST(ChooserWindow, ClickAndKeyboardChangeTheSelectionAndTheCountGoesOn) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  QRect r = h.form->ListBox1->visualItemRect(h.form->ListBox1->item(0));
+  QTest::mouseClick(h.form->ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(h.state.Selected, "Games");
+  QTest::keyClick(h.form->ListBox1, Qt::Key_Down);
+  EXPECT_EQ(h.state.Selected, "Office");
+  EXPECT_TRUE(h.timer.armed);
+  for (int i = 0; i < 10; ++i) h.timer.Fire();
+  EXPECT_EQ(h.log, (CallLog{"open ed [letter.txt]", "mouse swapped", "open tool"}));
+}
+
+TEST(ChooserWindow, ClickOnTheHighlightedDefaultRowSelectsIt) {
+  ChooserHarness h("[Options]\n[Configurations]\n1=Games\n");
+  h.CreateAndShow();
+  QRect r = h.form->ListBox1->visualItemRect(h.form->ListBox1->item(0));
+  QTest::mouseClick(h.form->ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(h.state.Selected, "Games");
+}
+
+TEST(ChooserWindow, DoubleClickAppliesTheMouseFirstThenStartsAndEnds) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  DoubleClickRow(*h.form, 1);
+  EXPECT_EQ(h.log, (CallLog{"mouse swapped", "open ed [letter.txt]", "open tool"}));
+  EXPECT_FALSE(h.timer.armed);
+  EXPECT_TRUE(h.application.TerminateRequested());
+}
+
+TEST(ChooserWindow, RangeErrorBeforeTheWindowLeavesItInert) {
+  for (const char* value : {"65536", "-1", "$FFFFFFFF"}) {
+    SCOPED_TRACE(value);
+    ChooserHarness h(std::string("[Options]\nCountdown=") + value + "\nDefault=A\n[Configurations]\n1=A\n");
+    h.Create();
+    EXPECT_FALSE(h.form->isVisible());
+    EXPECT_EQ(h.log, (CallLog{"error Vorl Boot: Range check error."}));
+    h.CreateAndShow();
+    EXPECT_EQ(h.Count(), "XX");
+    EXPECT_TRUE(h.Rows().empty());
+    EXPECT_EQ(h.state.Selected, "");
+    EXPECT_FALSE(h.timer.armed);
+    EXPECT_FALSE(h.application.OnMinimize);
+    EXPECT_EQ(h.VisibleButton(), "pause");
+    h.form->PauseBtn->click();
+    EXPECT_EQ(h.VisibleButton(), "pause");
+  }
+}
+
+TEST(ChooserWindow, RowThatCannotBeAddedStopsTheCatalogue) {
+  ChooserHarness h(kOffice);
+  h.platform.listCapacity = 2;
+  h.CreateAndShow();
+  EXPECT_EQ(h.log, (CallLog{"error Vorl Boot: Unable to insert a line."}));
+  EXPECT_EQ(h.Rows(), (std::vector<std::string>{"Games", "Office"}));
+  EXPECT_TRUE(h.timer.armed);
+  EXPECT_EQ(h.state.Selected, "");
+  EXPECT_FALSE(h.application.OnMinimize);
+}
+
+TEST(ChooserWindow, DoubleClickWithNoRowHighlightedStartsNothing) {
+  ChooserHarness h("[Options]\nCommon=Tools\n[Tools]\nt=T,\"tool\"\n");
+  h.CreateAndShow();
+  QTest::mouseDClick(h.form->ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(h.log, (CallLog{"error Vorl Boot: List index out of bounds."}));
+  EXPECT_TRUE(h.timer.armed);
+  EXPECT_FALSE(h.application.TerminateRequested());
+}
+
+TEST(ChooserWindow, FailureInsideTheDoubleClickSequenceKeepsTheWindowOpen) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  h.shell.onCall = [] { throw LibraryFailure(kOutOfMemory); };
+  DoubleClickRow(*h.form, 0);
+  EXPECT_EQ(h.log, (CallLog{"mouse normal", "open games", "error Vorl Boot: Out of memory."}));
+  EXPECT_FALSE(h.timer.armed);
+  EXPECT_FALSE(h.application.TerminateRequested());
+}
+
+TEST(ChooserWindow, WithoutPauseNoButtonAndAShortGroupBoxYetMinimiseSuspends) {
+  ChooserHarness h("[Options]\nShowPause=0\n");
+  h.CreateAndShow();
+  EXPECT_EQ(h.VisibleButton(), "none");
+  EXPECT_EQ(h.form->GroupBox1->height(), h.form->Scaled(63));
+  h.form->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(h.timer.armed);
+  h.form->setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(h.timer.armed);
+}
+
+TEST(ChooserWindow, ClosingStartsNothing) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  h.form->close();
+  EXPECT_TRUE(h.log.empty());
+  EXPECT_FALSE(h.application.TerminateRequested());
+  h.form.reset();
+  EXPECT_TRUE(h.log.empty());
+}
+
+TEST(ChooserWindow, AcceleratorsPressTheButtons) {
+  ChooserHarness h("[Options]\n");
+  h.CreateAndShow();
+  QApplication::setActiveWindow(h.form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(h.form.get()));
+  // A mnemonic presses its button with Qt's short click animation.
+  auto settlesOn = [&](const char* button) {
+    for (int i = 0; i < 100 && h.VisibleButton() != button; ++i) QTest::qWait(20);
+    return h.VisibleButton();
+  };
+  QTest::keyClick(h.form->windowHandle(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(settlesOn("continue"), "continue");
+  QTest::keyClick(h.form->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(settlesOn("pause"), "pause");
+}
+
+TEST(ChooserWindow, ControlsStandWhereTheyWereDesigned) {
+  ChooserHarness h(kOffice);
+  TMainForm& f = h.CreateAndShow();
+  auto at = [&](int l, int t) { return QPoint(f.Scaled(l), f.Scaled(t)); };
+  EXPECT_EQ(f.windowTitle(), "Vorl Boot");
+  EXPECT_EQ(f.size(), QSize(f.Scaled(366), f.Scaled(331)));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(f.Label2->pos(), at(37, 16));
+  EXPECT_EQ(f.Label4->pos(), at(62, 32));
+  EXPECT_EQ(f.ListBox1->geometry(), QRect(at(34, 72), QSize(f.Scaled(297), f.Scaled(97))));
+  EXPECT_EQ(f.GroupBox1->geometry(), QRect(at(70, 192), QSize(f.Scaled(225), f.Scaled(97))));
+  EXPECT_EQ(f.Label3->pos(), at(39, 24));
+  EXPECT_EQ(f.Label1->pos(), at(167, 24));
+  EXPECT_EQ(f.PauseBtn->geometry(), f.ContinueBtn->geometry());
+  EXPECT_EQ(f.PauseBtn->geometry(), QRect(at(68, 48), QSize(f.Scaled(89), f.Scaled(33))));
+  EXPECT_EQ(f.PauseBtn->text(), "&Pause");
+  EXPECT_EQ(f.ContinueBtn->text(), "&Continue");
+  EXPECT_EQ(f.GroupBox1->title(), "Countdown to Startup");
+  EXPECT_EQ(f.Label2->text(), "Choose one of the following configurations");
+  EXPECT_EQ(f.Label4->text(), "or double click to start immediately");
+  EXPECT_EQ(f.Label3->text(), "Time Remaining:");
+  // Every caption fits its designed place; the count label sizes to its text.
+  EXPECT_LE(f.Label2->width(), f.Scaled(292) + 1);
+  EXPECT_LE(f.Label3->x() + f.Label3->width(), f.Label1->x());
+  int wide = f.Label1->width();
+  f.Timer1Timer();
+  EXPECT_LT(f.Label1->width(), wide);
+  EXPECT_EQ(f.Label1->x(), f.Scaled(167));
+  EXPECT_TRUE(f.Label2->font().bold());
+  EXPECT_EQ(f.PauseBtn->iconSize(), QSize(f.Scaled(14), f.Scaled(14)));
+  EXPECT_EQ(f.ListBox1->visualItemRect(f.ListBox1->item(0)).height(), f.Scaled(16));
+}
+
+}  // namespace
+}  // namespace vorl
