@@ -74,7 +74,10 @@ std::uint16_t LaunchAppInfo(GAppInfo* app, GList* uris, std::uint16_t failure) {
   GError* raw = nullptr;
   gboolean ok = g_app_info_launch_uris(app, uris, context.get(), &raw);
   GErrorPtr error(raw);
-  FlushSessionBus();
+  if (G_IS_DESKTOP_APP_INFO(app) &&
+      g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "DBusActivatable")) {
+    FlushSessionBus();
+  }
   if (ok) return kStarted;
   return failure != kOutOfResources ? failure : ShellResultFromGError(error.get());
 }

@@ -1,5 +1,6 @@
 #include "support/recorder_log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -32,6 +33,12 @@ std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& file, 
     if (records.size() >= count || std::chrono::steady_clock::now() > deadline) return records;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+std::vector<StartRecord> InStartOrder(std::vector<StartRecord> records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const StartRecord& a, const StartRecord& b) { return a.pid < b.pid; });
+  return records;
 }
 
 }  // namespace vorl::test

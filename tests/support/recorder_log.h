@@ -21,6 +21,10 @@ std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& file);
 std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& file, std::size_t count,
                                              std::chrono::seconds limit = std::chrono::seconds(20));
 
+// In the order they were started: process ids are handed out in increasing
+// order, while the records of programs running side by side may land in any order.
+std::vector<StartRecord> InStartOrder(std::vector<StartRecord> records);
+
 inline std::string RecorderPath() { return std::string(VORL_TEST_HELPERS_DIR) + "/vorl_recorder"; }
 
 }  // namespace vorl::test
