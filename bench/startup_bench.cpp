@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_DIRS", (config / "none").c_str(), 1);
 
   std::vector<Candidate> candidates = {{"vorlboot", {VORL_BOOT_BINARY}},
-                                       {"minimal Qt window", {MINIMAL_QT_WINDOW}}};
+                                       {"minimal Qt window", {MINIMAL_QT_WINDOW}},
+                                       {"minimal Qt window with text", {MINIMAL_QT_WINDOW, "--text"}}};
   if (system("command -v yad >/dev/null 2>&1") == 0) {
     candidates.push_back({"yad --list", {"yad", "--list", "--timeout=10", "--column=x", "a", "b"}});
   }
