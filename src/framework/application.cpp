@@ -45,6 +45,9 @@ void TApplication::Guard(const std::function<void()>& handler) {
     ShowException(failure.what());
   } catch (const std::bad_alloc&) {
     ShowException(kOutOfMemory);
+  } catch (const std::exception& failure) {
+    // A run-time failure: no exception may cross into Qt's frames.
+    ShowException(failure.what());
   }
 }
 

@@ -1,5 +1,6 @@
 // The shell's open request, for real: programs spawned, documents and URIs
 // opened through desktop associations set up in a temporary data home.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -93,6 +94,18 @@ TEST_F(RealShellTest, ProgramOutlivesTheProcessThatStartedIt) {
   EXPECT_EQ(kill(records[0].pid, 0), 0) << "the started program ended with its starter";
   EXPECT_EQ(records[0].args, Args{"alive"});
   kill(records[0].pid, SIGTERM);
+}
+
+TEST_F(RealShellTest, FinishedChildrenAreReapedByTheEventLoop) {
+  ASSERT_EQ(shell_.ShellExecute(RecorderPath(), std::nullopt, SW_SHOW), 33);
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  std::string stat = "/proc/" + std::to_string(records[0].pid);
+  for (int i = 0; i < 500 && std::filesystem::exists(stat); ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    usleep(10000);
+  }
+  EXPECT_FALSE(std::filesystem::exists(stat)) << "the finished program is left as a zombie";
 }
 
 TEST_F(RealShellTest, BareNameIsFoundOnPathAndArgvZeroIsTheNameGiven) {
