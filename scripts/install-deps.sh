@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils shared-mime-info desktop-file-utils
+  xvfb xauth x11-utils shared-mime-info desktop-file-utils openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // the chooser window as the main window.
 #include <QApplication>
 
+#include "app/helper_path.h"
 #include "chooser/main_form.h"
 #include "framework/application.h"
 #include "framework/qt_dialogs.h"
@@ -20,7 +21,7 @@ int main(int, char** argv) {
   QApplication qt(qtArgc, qtArgv);
 
   vorl::RealProfileService profile;
-  vorl::RealShell shell;
+  vorl::RealShell shell(vorl::MinimizeHelperPath());
   vorl::RealMouseButtons mouse;
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

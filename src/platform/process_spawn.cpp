@@ -25,7 +25,7 @@ void ReapChild(GPid, gint, gpointer) {}
 }  // namespace
 
 int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
-                  const std::vector<std::string>& extraEnv, pid_t* pidOut) {
+                  const SpawnOptions& options) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -33,7 +33,7 @@ int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
   for (char** e = environ; e && *e; ++e) {
     if (!IsWithheld(*e)) env.push_back(*e);
   }
-  for (const std::string& e : extraEnv) env.push_back(const_cast<char*>(e.c_str()));
+  for (const std::string& e : options.extraEnv) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);
 
   posix_spawnattr_t attr;
@@ -47,7 +47,11 @@ int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
   posix_spawnattr_setsigdefault(&attr, &all);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
                                       POSIX_SPAWN_SETSIGDEF);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (options.stdinFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, options.stdinFd, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
   pid_t pid = 0;
@@ -56,7 +60,7 @@ int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
   posix_spawnattr_destroy(&attr);
   if (error != 0) return error;
   g_child_watch_add(pid, ReapChild, nullptr);
-  if (pidOut) *pidOut = pid;
+  if (options.pidOut) *options.pidOut = pid;
   return 0;
 }
 

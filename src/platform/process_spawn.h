@@ -6,11 +6,17 @@
 
 namespace vorl {
 
+struct SpawnOptions {
+  std::vector<std::string> extraEnv;  // NAME=value, added to ours
+  int stdinFd = -1;                   // -1: /dev/null
+  pid_t* pidOut = nullptr;
+};
+
 // Starts `path` detached: a session of its own, a clean signal state,
 // standard input from /dev/null, no descriptor beyond 0-2, and none of our
 // start-up tokens. Returns 0 or an errno value; the child is reaped when it
 // ends while the event loop runs.
 int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
-                  const std::vector<std::string>& extraEnv = {}, pid_t* pidOut = nullptr);
+                  const SpawnOptions& options = {});
 
 }  // namespace vorl

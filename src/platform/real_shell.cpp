@@ -67,10 +67,29 @@ void FlushSessionBus() {
   if (bus) g_dbus_connection_flush_sync(bus.get(), nullptr, nullptr);
 }
 
-std::uint16_t LaunchAppInfo(GAppInfo* app, GList* uris, std::uint16_t failure) {
+// What a start asked to be minimised needs: the watcher and a startup id.
+struct MinimizeRequest {
+  MinimizeWatcher* watcher = nullptr;
+  std::string startupId;  // empty: start normally
+};
+
+void OnLaunched(GAppLaunchContext*, GAppInfo*, GVariant* platformData, gpointer data) {
+  auto* request = static_cast<MinimizeRequest*>(data);
+  gint32 pid = 0;
+  if (g_variant_lookup(platformData, "pid", "i", &pid) && pid > 0) {
+    request->watcher->Watch(pid, request->startupId);
+  }
+}
+
+std::uint16_t LaunchAppInfo(GAppInfo* app, GList* uris, std::uint16_t failure,
+                            MinimizeRequest& minimize) {
   GRef<GAppLaunchContext> context(g_app_launch_context_new());
   g_app_launch_context_unsetenv(context.get(), "DESKTOP_STARTUP_ID");
   g_app_launch_context_unsetenv(context.get(), "XDG_ACTIVATION_TOKEN");
+  if (!minimize.startupId.empty()) {
+    g_app_launch_context_setenv(context.get(), "DESKTOP_STARTUP_ID", minimize.startupId.c_str());
+    g_signal_connect(context.get(), "launched", G_CALLBACK(OnLaunched), &minimize);
+  }
   GError* raw = nullptr;
   gboolean ok = g_app_info_launch_uris(app, uris, context.get(), &raw);
   GErrorPtr error(raw);
@@ -82,7 +101,7 @@ std::uint16_t LaunchAppInfo(GAppInfo* app, GList* uris, std::uint16_t failure) {
   return failure != kOutOfResources ? failure : ShellResultFromGError(error.get());
 }
 
-std::uint16_t OpenUri(const std::string& uri) {
+std::uint16_t OpenUri(const std::string& uri, MinimizeRequest& minimize) {
   std::string scheme = uri.substr(0, uri.find(':'));
   GRef<GAppInfo> handler(g_app_info_get_default_for_uri_scheme(scheme.c_str()));
   if (!handler && scheme == "file") {
@@ -94,10 +113,11 @@ std::uint16_t OpenUri(const std::string& uri) {
   }
   if (!handler) return kNoAssociation;
   GList uris{const_cast<char*>(uri.c_str()), nullptr, nullptr};
-  return LaunchAppInfo(handler.get(), &uris, kAssociationIncomplete);
+  return LaunchAppInfo(handler.get(), &uris, kAssociationIncomplete, minimize);
 }
 
-std::uint16_t OpenDesktopEntry(GDesktopAppInfo* app, const std::optional<std::string>& parameters) {
+std::uint16_t OpenDesktopEntry(GDesktopAppInfo* app, const std::optional<std::string>& parameters,
+                               MinimizeRequest& minimize) {
   std::vector<std::string> uris;
   for (const std::string& arg : SplitCommand(parameters.value_or(""))) {
     if (HasUriScheme(arg)) {
@@ -113,12 +133,12 @@ std::uint16_t OpenDesktopEntry(GDesktopAppInfo* app, const std::optional<std::st
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, const_cast<char*>(it->c_str()));
   }
-  std::uint16_t result = LaunchAppInfo(G_APP_INFO(app), list, kOutOfResources);
+  std::uint16_t result = LaunchAppInfo(G_APP_INFO(app), list, kOutOfResources, minimize);
   g_list_free(list);
   return result;
 }
 
-std::uint16_t OpenDocument(const std::string& path) {
+std::uint16_t OpenDocument(const std::string& path, MinimizeRequest& minimize) {
   GRef<GFile> file(g_file_new_for_path(path.c_str()));
   GError* raw = nullptr;
   GRef<GAppInfo> handler(g_file_query_default_handler(file.get(), nullptr, &raw));
@@ -129,7 +149,7 @@ std::uint16_t OpenDocument(const std::string& path) {
   }
   char* uri = g_file_get_uri(file.get());
   GList uris{uri, nullptr, nullptr};
-  std::uint16_t result = LaunchAppInfo(handler.get(), &uris, kAssociationIncomplete);
+  std::uint16_t result = LaunchAppInfo(handler.get(), &uris, kAssociationIncomplete, minimize);
   g_free(uri);
   return result;
 }
@@ -164,11 +184,19 @@ std::optional<std::string> SearchPath(const std::string& name) {
 }
 
 std::uint16_t StartProgram(const std::string& program, const std::string& path,
-                           const std::optional<std::string>& parameters) {
+                           const std::optional<std::string>& parameters,
+                           MinimizeRequest& minimize) {
   std::vector<std::string> argv{program};
   for (std::string& arg : SplitCommand(parameters.value_or(""))) argv.push_back(std::move(arg));
-  int error = SpawnDetached(path, argv);
-  if (error == 0) return kStarted;
+  SpawnOptions options;
+  pid_t pid = 0;
+  options.pidOut = &pid;
+  if (!minimize.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + minimize.startupId);
+  int error = SpawnDetached(path, argv, options);
+  if (error == 0) {
+    if (!minimize.startupId.empty()) minimize.watcher->Watch(pid, minimize.startupId);
+    return kStarted;
+  }
   // The file is there, so what is missing is its interpreter or loader.
   if (error == ENOENT && Exists(path)) return kLibraryMissing;
   return ShellResultFromErrno(error);
@@ -178,14 +206,17 @@ std::uint16_t StartProgram(const std::string& program, const std::string& path,
 
 std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       const std::optional<std::string>& parameters,
-                                      int /*showMode*/) {
-  if (HasUriScheme(program)) return OpenUri(program);
+                                      int showMode) {
+  MinimizeRequest minimize;
+  if (showMode == SW_SHOWMINIMIZED) minimize = {&minimize_, minimize_.NewStartupId()};
+
+  if (HasUriScheme(program)) return OpenUri(program, minimize);
 
   if (EndsWith(program, ".desktop")) {
     GRef<GDesktopAppInfo> app(program.find('/') != std::string::npos
                                   ? g_desktop_app_info_new_from_filename(program.c_str())
                                   : g_desktop_app_info_new(program.c_str()));
-    if (app) return OpenDesktopEntry(app.get(), parameters);
+    if (app) return OpenDesktopEntry(app.get(), parameters, minimize);
     if (program.find('/') != std::string::npos && Exists(program)) return kInvalidExecutable;
   }
 
@@ -203,9 +234,9 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     return errno == ENOENT ? MissingPathResult(path) : ShellResultFromErrno(errno);
   }
   if (S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0) {
-    return StartProgram(program, path, parameters);
+    return StartProgram(program, path, parameters, minimize);
   }
-  return OpenDocument(path);
+  return OpenDocument(path, minimize);
 }
 
 }  // namespace vorl

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "platform/minimize_watcher.h"
 #include "platform/shell.h"
 
 namespace vorl {
@@ -7,9 +10,18 @@ namespace vorl {
 // GIO's associations, desktop entries through GIO, programs by path or $PATH.
 class RealShell : public Shell {
  public:
+  // `minimizeHelper`: the vorlboot-minimize program; empty, and programs
+  // asked to start minimised start normally.
+  explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000)
+      : minimize_(std::move(minimizeHelper), minimizeLimitMs) {}
+
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
                              int showMode) override;
+  const MinimizeWatcher& Minimizer() const { return minimize_; }
+
+ private:
+  MinimizeWatcher minimize_;
 };
 
 }  // namespace vorl

@@ -1,0 +1,39 @@
+#pragma once
+// Asks for programs to be started minimised on X11, where no launch call
+// can: each program gets a fresh startup id, and a helper process iconifies
+// its first window when it appears. One helper serves all the programs
+// started through one watcher; it finishes on its own after we are gone.
+#include <sys/types.h>
+
+#include <string>
+
+namespace vorl {
+
+class MinimizeWatcher {
+ public:
+  // `helperPath` empty: minimising is never done.
+  MinimizeWatcher(std::string helperPath, int limitMs);
+  ~MinimizeWatcher();
+  MinimizeWatcher(const MinimizeWatcher&) = delete;
+  MinimizeWatcher& operator=(const MinimizeWatcher&) = delete;
+
+  // A fresh startup id for the next program, or empty when minimising cannot
+  // be done here (Wayland, no X display, no helper).
+  std::string NewStartupId();
+  // Has the program's first window iconified.
+  void Watch(pid_t pid, const std::string& startupId);
+  // The helper's process id; 0 while none was needed.
+  pid_t HelperPid() const { return helperPid_; }
+
+ private:
+  bool EnsureHelper();
+
+  std::string helperPath_;
+  int limitMs_;
+  int socket_ = -1;
+  pid_t helperPid_ = 0;
+  bool failed_ = false;
+  unsigned counter_ = 0;
+};
+
+}  // namespace vorl

@@ -1,0 +1,40 @@
+// Test helper: opens one top-level window titled argv[1] and keeps it open
+// until killed. Like a toolkit, it sets _NET_WM_PID and, from
+// DESKTOP_STARTUP_ID, _NET_STARTUP_ID; --no-startup-id leaves the latter out.
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+  xcb_atom_t atom = r->atom;
+  free(r);
+  return atom;
+}
+
+int main(int argc, char** argv) {
+  std::string title = argc > 1 ? argv[1] : "window";
+  bool withStartupId = !(argc > 2 && std::strcmp(argv[2], "--no-startup-id") == 0);
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return 1;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  xcb_window_t w = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 10, 10, 200, 100, 1,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      title.size(), title.data());
+  uint32_t pid = static_cast<uint32_t>(getpid());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+  const char* id = std::getenv("DESKTOP_STARTUP_ID");
+  if (withStartupId && id && *id) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_STARTUP_ID"),
+                        Atom(c, "UTF8_STRING"), 8, std::strlen(id), id);
+  }
+  xcb_map_window(c, w);
+  xcb_flush(c);
+  while (xcb_generic_event_t* e = xcb_wait_for_event(c)) free(e);
+  return 0;
+}

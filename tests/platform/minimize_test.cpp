@@ -1,0 +1,136 @@
+// Programs started minimised, under a real window manager.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/real_shell.h"
+#include "support/recorder_log.h"
+#include "support/temp_dir.h"
+#include "support/window_manager.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+
+const std::string kWindow = std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window";
+const std::string kHelper = VORL_MINIMIZE_HELPER;
+
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, comm, state;
+  return !(stat >> pidText >> comm >> state) || state == "Z";
+}
+
+class Minimized : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.ok());
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    unsetenv("XDG_SESSION_TYPE");
+    unsetenv("DESKTOP_STARTUP_ID");
+  }
+  void TearDown() override {
+    for (pid_t pid : started_) kill(pid, SIGKILL);
+  }
+  // A window of another program, started without us.
+  void StartBystander(const std::string& title) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      execl(kWindow.c_str(), kWindow.c_str(), title.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    started_.push_back(pid);
+  }
+  test::Xvfb server_;
+  std::vector<pid_t> started_;
+};
+
+TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  pid_t helper = 0;
+  {
+    RealShell shell(kHelper, 30000);
+    ASSERT_EQ(shell.ShellExecute(kWindow, std::string("first"), SW_SHOWMINIMIZED), 33);
+    StartBystander("bystander");
+    // A program that ignores its startup id is known by its process id.
+    ASSERT_EQ(shell.ShellExecute(kWindow, std::string("second --no-startup-id"), SW_SHOWMINIMIZED), 33);
+    helper = shell.Minimizer().HelperPid();
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(Eventually([&] { return look.State(look.Find("first")) == 3; }));
+    EXPECT_TRUE(Eventually([&] { return look.State(look.Find("second")) == 3; }));
+    ASSERT_TRUE(Eventually([&] { return look.Find("bystander") != 0; }));
+    usleep(300000);
+    EXPECT_EQ(look.State(look.Find("bystander")), 1);
+  }
+  EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000)) << "the helper is still running";
+  system("pkill -f vorl_window");
+}
+
+TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  test::TempDir dir;
+  auto entry = dir.Write("vorl-window.desktop", "[Desktop Entry]\nType=Application\nName=W\nExec=" +
+                                                    kWindow + " from-entry\n");
+  RealShell shell(kHelper, 30000);
+  ASSERT_EQ(shell.ShellExecute(entry.string(), std::nullopt, SW_SHOWMINIMIZED), 33);
+  EXPECT_TRUE(Eventually([&] { return look.State(look.Find("from-entry")) == 3; }));
+  system("pkill -f 'vorl_window from-entry'");
+}
+
+TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  RealShell shell(kHelper, 30000);
+  ASSERT_EQ(shell.ShellExecute(kWindow, std::string("plain"), SW_SHOW), 33);
+  ASSERT_TRUE(Eventually([&] { return look.State(look.Find("plain")) == 1; }));
+  usleep(300000);
+  EXPECT_EQ(look.State(look.Find("plain")), 1);
+  EXPECT_EQ(shell.Minimizer().HelperPid(), 0);
+  system("pkill -f 'vorl_window plain'");
+}
+
+TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindow) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  pid_t helper = 0;
+  {
+    RealShell shell(kHelper, 1500);
+    setenv("VORL_RECORD_LINGER_MS", "5000", 1);
+    ASSERT_EQ(shell.ShellExecute(test::RecorderPath(), std::nullopt, SW_SHOWMINIMIZED), 33);
+    unsetenv("VORL_RECORD_LINGER_MS");
+    helper = shell.Minimizer().HelperPid();
+  }
+  ASSERT_GT(helper, 0);
+  usleep(500000);
+  EXPECT_FALSE(Ended(helper)) << "gave up before its time";
+  EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000));
+}
+
+TEST_F(Minimized, WithoutAWindowManagerTheRequestIsIgnored) {
+  RealShell shell(kHelper, 30000);
+  test::X11Look look(server_.display());
+  ASSERT_EQ(shell.ShellExecute(kWindow, std::string("unmanaged"), SW_SHOWMINIMIZED), 33);
+  pid_t helper = shell.Minimizer().HelperPid();
+  EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000));
+  system("pkill -f 'vorl_window unmanaged'");
+}
+
+TEST(MinimizedOnWayland, NoHelperIsStarted) {
+  setenv("XDG_SESSION_TYPE", "wayland", 1);
+  RealShell shell(kHelper, 30000);
+  EXPECT_EQ(shell.ShellExecute("/bin/true", std::nullopt, SW_SHOWMINIMIZED), 33);
+  EXPECT_EQ(shell.Minimizer().HelperPid(), 0);
+}
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,53 @@
+#pragma once
+// Openbox on the test's own Xvfb, and a look at the windows it manages.
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <string>
+#include <vector>
+
+namespace vorl::test {
+
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& display);  // waits until it manages the screen
+  ~WindowManager();
+  bool ok() const { return ok_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool ok_ = false;
+};
+
+class X11Look {
+ public:
+  explicit X11Look(const std::string& display);
+  ~X11Look();
+  // The managed top-level window titled `title`, or 0.
+  xcb_window_t Find(const std::string& title);
+  // WM_STATE: 1 normal, 3 iconic, 0 unknown.
+  int State(xcb_window_t window);
+
+ private:
+  xcb_atom_t Atom(const char* name);
+  xcb_connection_t* conn_;
+};
+
+// Polls `condition` every 20 ms for at most `ms`.
+template <typename F>
+bool Eventually(F condition, int ms = 10000);
+
+}  // namespace vorl::test
+
+#include <chrono>
+#include <thread>
+
+template <typename F>
+bool vorl::test::Eventually(F condition, int ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
