@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstring>
 
 #include <chrono>
 #include <thread>
@@ -25,8 +28,7 @@ int FirstButton(const std::string& display) {
   return first;
 }
 
-// Runs the program to its end; -1 when it had to be killed.
-int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
+pid_t Start(const std::vector<std::string>& args) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -35,6 +37,11 @@ int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Waits for the program's end; -1 when it had to be killed.
+int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -46,6 +53,52 @@ int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
+  return WaitForEnd(Start(args), limit);
+}
+
+// The mapped top-level windows titled "Vorl Boot", with their sizes.
+std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> MappedWindows(xcb_connection_t* c) {
+  std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> found;
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (!tree) return found;
+  xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    auto* attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+    bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attrs);
+    auto* name = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    bool ours = name && std::string(static_cast<char*>(xcb_get_property_value(name)),
+                                    xcb_get_property_value_length(name)) == "Vorl Boot";
+    free(name);
+    auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+    if (viewable && ours && geometry) {
+      found.push_back({children[i], {geometry->x, geometry->y, geometry->width, geometry->height}});
+    }
+    free(geometry);
+  }
+  free(tree);
+  return found;
+}
+
+template <typename F>
+bool Eventually(F condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+  xcb_atom_t atom = r->atom;
+  free(r);
+  return atom;
 }
 
 TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
@@ -79,6 +132,48 @@ TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
   EXPECT_EQ(records[1].args, std::vector<std::string>{"office-2"});
   EXPECT_EQ(records[2].args, std::vector<std::string>{"tools"});
   EXPECT_EQ(FirstButton(server.display()), 3);
+}
+
+TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesCleanly) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  dir.Write("config/VORL.INI", "[Options]\nCountdown=70000\nDefault=A\n[Configurations]\n1=A\n"
+                               "[A]\na=A,\"" + test::RecorderPath() + "\"\n");
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  unsetenv("QT_QPA_PLATFORM");
+  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
+
+  pid_t program = Start({VORL_BOOT_BINARY});
+  // The box comes alone; the window is not there yet.
+  ASSERT_TRUE(Eventually([&] { return MappedWindows(c).size() == 1; }));
+  auto box = MappedWindows(c).front();
+  EXPECT_NE(box.second.width, 366);
+  // Return presses its OK button (the pointer, and so the focus, is over it).
+  xcb_test_fake_input(c, XCB_KEY_PRESS, 36, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(c, XCB_KEY_RELEASE, 36, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(c);
+  ASSERT_TRUE(Eventually([&] {
+    auto windows = MappedWindows(c);
+    return windows.size() == 1 && windows.front().second.width == 366;
+  }));
+  // Closing it, as a window manager asks, ends the program and starts nothing.
+  xcb_client_message_event_t close{};
+  close.response_type = XCB_CLIENT_MESSAGE;
+  close.format = 32;
+  close.window = MappedWindows(c).front().first;
+  close.type = Atom(c, "WM_PROTOCOLS");
+  close.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+  close.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+  xcb_flush(c);
+  EXPECT_EQ(WaitForEnd(program, std::chrono::seconds(20)), 0);
+  EXPECT_FALSE(std::filesystem::exists(record));
+  xcb_disconnect(c);
 }
 
 }  // namespace
