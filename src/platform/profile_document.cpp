@@ -156,3 +156,11 @@ const std::vector<std::string>& ProfileDocument::Keys(std::string_view section) 
 }
 
 }  // namespace vorl
+
+namespace vorl {
+
+bool ProfileDocument::HasSection(std::string_view section) const {
+  return index_.count(FoldAsciiCase(TrimProfileBlanks(section))) != 0;
+}
+
+}  // namespace vorl

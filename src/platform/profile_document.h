@@ -15,6 +15,7 @@ class ProfileDocument {
   const std::string* Find(std::string_view section, std::string_view key) const;
   // Every listed key name of the section, in file order; empty when absent.
   const std::vector<std::string>& Keys(std::string_view section) const;
+  bool HasSection(std::string_view section) const;
 
  private:
   struct Section {

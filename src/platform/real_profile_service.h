@@ -21,6 +21,9 @@ class RealProfileService : public ProfileService {
                         std::string_view key, std::string_view fallback) override;
   std::vector<std::string> GetKeys(std::string_view file,
                                    std::string_view section) override;
+  // The parsed file that reads of `file` go to; nullptr when there is none.
+  const ProfileDocument* Document(std::string_view file) { return Load(file); }
+
   void Hold() override { ++holds_; }
   void Release() override;
 

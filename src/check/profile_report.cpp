@@ -1,0 +1,247 @@
+#include "check/profile_report.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "framework/ini_file.h"
+#include "framework/str_to_int.h"
+#include "launcher/launch_entry.h"
+#include "launcher/launch_messages.h"
+#include "platform/open_plan.h"
+#include "platform/real_profile_service.h"
+#include "platform/shell.h"
+#include "profile/catalogue.h"
+#include "profile/profile_names.h"
+
+namespace vorl {
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Arguments(const std::vector<std::string>& args, std::size_t from) {
+  std::string out;
+  for (std::size_t i = from; i < args.size(); ++i) {
+    out += " ";
+    out += args[i].find_first_of(" \t\"") == std::string::npos ? args[i] : Quoted(args[i]);
+  }
+  return out;
+}
+
+// The box's text, one line of the report for each of its lines.
+std::string BoxLines(const std::string& message) {
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = message.find("\r\n", start);
+    out += "      | " + message.substr(start, end - start) + "\n";
+    if (end == std::string::npos) return out;
+    start = end + 2;
+  }
+}
+
+std::string Describe(const OpenPlan& plan) {
+  switch (plan.kind) {
+    case OpenPlan::Kind::Program:
+      return "runs " + plan.target;
+    case OpenPlan::Kind::DesktopEntry:
+      return "desktop entry " + plan.target;
+    case OpenPlan::Kind::Document:
+      return "document " + plan.target + ", opened with " + plan.ApplicationName() + " (" +
+             plan.ApplicationId() + ")";
+    case OpenPlan::Kind::Uri:
+      return "URI, opened with " + plan.ApplicationName() + " (" + plan.ApplicationId() + ")";
+    case OpenPlan::Kind::Refused:
+      break;
+  }
+  return {};
+}
+
+class Reporter {
+ public:
+  Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc)
+      : ini_(service, file), doc_(doc) {}
+
+  void Options(std::int32_t countdown) {
+    out_ << "Countdown: " << countdown << "\n";
+    out_ << "ShowPause: " << (ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? "yes" : "no") << "\n";
+    out_ << "StartMinimized: "
+         << (ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false) ? "yes" : "no") << "\n";
+  }
+
+  void Configuration(const std::string& name, const std::string& role, bool applyMouse) {
+    out_ << "\nConfiguration " << Quoted(name) << role;
+    if (applyMouse) out_ << ", mouse buttons " << (ReadSwapMouse(ini_, name) ? "swapped" : "normal");
+    out_ << ":\n";
+    if (!doc_.HasSection(name)) {
+      out_ << "  (no such section: nothing is started)\n";
+      return;
+    }
+    TStringList keys = ListLaunchEntries(ini_, name);
+    if (keys.empty()) out_ << "  (no entries)\n";
+    for (const std::string& key : keys) Entry(name, key);
+  }
+
+  void Entry(const std::string& configuration, const std::string& key) {
+    std::string value = ini_.ReadString(configuration, key, kNone);
+    out_ << "  " << key << ": ";
+    if (value == kNone) {
+      out_ << "NONE, skipped\n";
+      return;
+    }
+    auto entry = ParseLaunchEntry(value);
+    if (!entry) {
+      std::string message = MalformedEntryMessage(key, configuration);
+      out_ << value << "\n    not started; error box:\n" << BoxLines(message);
+      Warn("entry " + Quoted(key) + " of " + Quoted(configuration) + " is malformed");
+      ++boxes_;
+      return;
+    }
+    OpenPlan plan = PlanOpen(entry->program, entry->parameters);
+    out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
+    if (plan.kind == OpenPlan::Kind::Refused) {
+      std::string box = plan.refusal == shell_result::kNoAssociation
+                ? NoAssociationMessage(entry->program)
+                : ShellErrorMessage(plan.refusal, entry->program);
+      out_ << "    result " << plan.refusal << "; error box:\n" << BoxLines(box);
+      ++boxes_;
+      return;
+    }
+    out_ << "    " << Describe(plan);
+    if (plan.kind == OpenPlan::Kind::Program) {
+      out_ << (plan.arguments.size() > 1 ? ", arguments:" + Arguments(plan.arguments, 1) : ", no arguments");
+    }
+    if (plan.kind == OpenPlan::Kind::DesktopEntry) out_ << ", with:" << Arguments(plan.arguments, 0);
+    out_ << "\n";
+  }
+
+  void DuplicateKeys(const std::vector<std::string>& sections) {
+    for (const std::string& section : sections) {
+      std::map<std::string, int> counts;
+      for (const std::string& key : doc_.Keys(section)) ++counts[FoldAsciiCase(key)];
+      for (const auto& [key, count] : counts) {
+        if (count > 1) {
+          Warn("key " + Quoted(key) + " stands " + std::to_string(count) + " times in [" +
+               section + "]; only the first value is read");
+        }
+      }
+    }
+  }
+
+  void Warn(const std::string& text) {
+    if (std::find(warnings_.begin(), warnings_.end(), text) == warnings_.end()) warnings_.push_back(text);
+  }
+  std::ostringstream& out() { return out_; }
+  const TIniFile& ini() const { return ini_; }
+  int boxes() const { return boxes_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
+
+ private:
+  TIniFile ini_;
+  const ProfileDocument& doc_;
+  std::ostringstream out_;
+  std::vector<std::string> warnings_;
+  int boxes_ = 0;
+};
+
+}  // namespace
+
+ProfileReport CheckProfile(const std::string& profile) {
+  RealProfileService service;
+  std::ostringstream head;
+  // A name given is a path, even without a directory.
+  std::string file = profile.empty() || profile.find('/') != std::string::npos ? profile : "./" + profile;
+  if (profile.empty()) {
+    head << "Looked for the profile in:\n";
+    for (const std::string& path : ProfileSearchPaths(kProfileFileName)) {
+      struct stat st {};
+      bool regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      bool readable = regular && service.Document(path) != nullptr;
+      head << "  " << path << (readable ? " (read)" : regular ? " (cannot be read)" : " (not there)") << "\n";
+      if (readable && file.empty()) file = path;
+    }
+  }
+  const ProfileDocument* doc = file.empty() ? nullptr : service.Document(file);
+  if (!doc) {
+    head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
+                             : "Cannot read " + profile + ": not a readable regular file.\n");
+    return {head.str(), 2};
+  }
+  head << "Profile: " << file << "\n";
+
+  Reporter r(service, file, *doc);
+  const TIniFile& ini = r.ini();
+  std::int32_t countdown = ini.ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
+  r.Options(countdown);
+  if (countdown < 0 || countdown > 65535) {
+    r.Warn("Countdown " + std::to_string(countdown) + " is outside 0 to 65535");
+    r.out() << "\nThe chooser shows \"Range check error.\" and then an empty window that starts nothing.\n";
+    std::string text = head.str() + r.out().str() + "\nWarnings:\n  " + r.warnings().front() + "\n";
+    return {text + "\nA start would show an error box.\n", 1};
+  }
+
+  std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
+  std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  r.out() << "Common: " << common << (common == kNone ? " (none)" : "") << "\n";
+  r.out() << "Default: " << defaultName << "\n";
+
+  std::vector<std::string> rows;
+  std::int16_t defaultRow = 0;
+  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); },
+                defaultRow);
+  r.out() << "\nRows:\n";
+  if (rows.empty()) r.out() << "  (none)\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    r.out() << "  " << i + 1 << ". " << rows[i]
+            << (static_cast<std::int16_t>(i) == defaultRow ? "   <- highlighted" : "") << "\n";
+  }
+  r.out() << "Selected at start: " << defaultName << "\n";
+
+  bool defaultListed = false;
+  for (const std::string& row : rows) defaultListed |= row == defaultName && row != common;
+  if (!defaultListed) {
+    r.Warn("Default " + Quoted(defaultName) + " matches no row; waiting starts it all the same");
+  }
+  TStringList configurationKeys;
+  ini.ReadSection(kConfigurationsSection, configurationKeys);
+  std::set<std::string> named;
+  for (const std::string& key : configurationKeys) {
+    std::string name = ini.ReadString(kConfigurationsSection, key, "");
+    if (named.insert(name).second && !doc->HasSection(name)) {
+      r.Warn("[Configurations] names " + Quoted(name) + ", which has no section");
+    }
+  }
+
+  std::set<std::string> reported;
+  for (const std::string& row : rows) {
+    if (reported.insert(row).second) r.Configuration(row, row == defaultName ? " (default)" : "", true);
+  }
+  if (reported.insert(defaultName).second) r.Configuration(defaultName, " (selected at start, not listed)", true);
+  if (common != kNone) r.Configuration(common, " (Common, started after every choice)", false);
+
+  std::vector<std::string> sections(named.begin(), named.end());
+  sections.insert(sections.begin(), {kOptionsSection, kConfigurationsSection});
+  if (common != kNone) sections.push_back(common);
+  r.DuplicateKeys(sections);
+
+  struct stat st {};
+  if (stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH))) {
+    r.Warn("the profile can be written by other users (mode " +
+           std::to_string((st.st_mode >> 6) & 7) + std::to_string((st.st_mode >> 3) & 7) +
+           std::to_string(st.st_mode & 7) + ")");
+  }
+
+  std::string text = head.str() + r.out().str();
+  if (!r.warnings().empty()) {
+    text += "\nWarnings:\n";
+    for (const std::string& w : r.warnings()) text += "  " + w + "\n";
+  }
+  text += r.boxes() > 0 ? "\nA start would show an error box.\n" : "\nIt would start without an error box.\n";
+  return {text, r.boxes() > 0 ? 1 : 0};
+}
+
+}  // namespace vorl
