@@ -1,0 +1,20 @@
+// Whole profile files: parsed, then every section and key listed and read.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/profile_document.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  vorl::ProfileDocument doc = vorl::ProfileDocument::Parse(bytes);
+  for (const char* section : {"Options", "Configurations", "s", "", "[x]"}) {
+    for (const std::string& key : doc.Keys(section)) {
+      const std::string* value = doc.Find(section, key);
+      if (value == nullptr && key.front() != ';') __builtin_trap();  // a listed key must be readable
+    }
+    doc.Find(section, "Countdown");
+    doc.HasSection(section);
+  }
+  return 0;
+}
