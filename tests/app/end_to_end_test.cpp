@@ -3,6 +3,7 @@
 // by itself with 0.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -174,6 +175,32 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   EXPECT_EQ(WaitForEnd(program, std::chrono::seconds(20)), 0);
   EXPECT_FALSE(std::filesystem::exists(record));
   xcb_disconnect(c);
+}
+
+TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  dir.Write("config/VORL.INI", "[Options]\nCountdown=600\n[Configurations]\n1=A\n");
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+  unsetenv("QT_QPA_PLATFORM");
+  auto errors = dir.path() / "stderr.txt";
+  pid_t program = fork();
+  if (program == 0) {
+    int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
+  ASSERT_TRUE(Eventually([&] { return MappedWindows(c).size() == 1; }));
+  xcb_disconnect(c);
+  server.Kill();
+  int status = WaitForEnd(program, std::chrono::seconds(20));
+  EXPECT_NE(status, -1) << "still running after its X server went away";
+  EXPECT_FALSE(test::ReadFile(errors).empty()) << "no word on standard error";
 }
 
 }  // namespace

@@ -36,4 +36,12 @@ Xvfb::~Xvfb() {
   }
 }
 
+void Xvfb::Kill() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+}
+
 }  // namespace vorl::test

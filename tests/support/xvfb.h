@@ -15,6 +15,8 @@ class Xvfb {
 
   bool ok() const { return !display_.empty(); }
   const std::string& display() const { return display_; }  // ":N"
+  // Ends the server at once, as a crash would.
+  void Kill();
 
  private:
   pid_t pid_ = -1;

@@ -1,0 +1,154 @@
+// The faults a login program meets when it starts programs.
+#include <dirent.h>
+#include <fcntl.h>
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "launcher/launcher.h"
+#include "platform/real_profile_service.h"
+#include "platform/real_shell.h"
+#include "support/recorder_log.h"
+#include "support/recording_platform.h"
+#include "support/temp_dir.h"
+
+namespace vorl {
+namespace {
+
+using test::RecorderPath;
+
+int OpenDescriptors() {
+  int count = 0;
+  if (DIR* d = opendir("/proc/self/fd")) {
+    while (dirent* e = readdir(d)) count += e->d_name[0] != '.';
+    closedir(d);
+  }
+  return count - 1;  // the one opendir holds
+}
+
+std::vector<pid_t> Children() {
+  std::ifstream in("/proc/self/task/" + std::to_string(gettid()) + "/children");
+  std::vector<pid_t> pids;
+  for (pid_t pid; in >> pid;) pids.push_back(pid);
+  return pids;
+}
+
+void ReapThroughEventLoop() {
+  for (int i = 0; i < 3000 && !Children().empty(); ++i) {
+    while (g_main_context_iteration(nullptr, FALSE)) {}
+    usleep(1000);
+  }
+}
+
+bool Alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string p, comm, state;
+  return (stat >> p >> comm >> state) && state != "Z";
+}
+
+TEST(LaunchFaults, TwoHundredEntriesLeaveNothingBehindAndStartOnceInOrder) {
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  std::string profile = "[Many]\n";
+  for (int i = 0; i < 200; ++i) {
+    profile += "e" + std::to_string(i) + "=E,\"" + RecorderPath() + " " + std::to_string(i) + "\"\n";
+  }
+  RealProfileService service;
+  TIniFile ini(service, dir.Write("VORL.INI", profile).string());
+  ProgramState state;
+  RealShell shell;
+  test::CallLog log;
+  test::RecordingMouse mouse(log);
+  test::RecordingDialogs dialogs(log);
+  Launcher launcher(ini, state, shell, mouse, dialogs);
+
+  auto run = [&] {
+    state.Selected = "Many";
+    launcher.RunConfiguration();
+    ReapThroughEventLoop();
+  };
+  run();  // the first run sets up what stays for the process's life
+  int fds = OpenDescriptors();
+  std::size_t heap = mallinfo2().uordblks;
+  run();
+  EXPECT_EQ(OpenDescriptors(), fds);
+  EXPECT_TRUE(Children().empty()) << "children left unreaped";
+  EXPECT_LT(mallinfo2().uordblks, heap + 64 * 1024);
+  EXPECT_TRUE(log.empty());
+
+  auto records = test::InStartOrder(test::WaitForStartRecords(record, 400));
+  ASSERT_EQ(records.size(), 400u);
+  for (int i = 0; i < 400; ++i) {
+    ASSERT_EQ(records[i].args, std::vector<std::string>{std::to_string(i % 200)}) << "start " << i;
+  }
+}
+
+TEST(LaunchFaults, StartedProgramsSurviveAHangUpOfTheStartersSession) {
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  setenv("VORL_RECORD_LINGER_MS", "8000", 1);
+  int master = -1;
+  pid_t starter = forkpty(&master, nullptr, nullptr, nullptr);
+  if (starter == 0) {
+    std::string helper = std::string(VORL_TEST_HELPERS_DIR) + "/vorl_starter";
+    execl(helper.c_str(), helper.c_str(), RecorderPath().c_str(), "hung-up", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  unsetenv("VORL_RECORD_LINGER_MS");
+  auto records = test::WaitForStartRecords(record, 1);
+  ASSERT_EQ(records.size(), 1u);
+  close(master);  // the terminal hangs up: its session gets SIGHUP
+  int status = 0;
+  ASSERT_EQ(waitpid(starter, &status, 0), starter);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << "status " << status;
+  usleep(200000);
+  EXPECT_TRUE(Alive(records[0].pid)) << "the started program died with its starter's session";
+  kill(records[0].pid, SIGTERM);
+}
+
+TEST(LaunchFaults, BadTargetsGiveTheirNumberAndStartNothing) {
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  // Being written: an executable still open for writing.
+  auto busy = dir.path() / "busy";
+  std::filesystem::copy_file(RecorderPath(), busy);
+  chmod(busy.c_str(), 0755);
+  int writer = open(busy.c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  std::filesystem::create_symlink("loop-b", dir.path() / "loop-a");
+  std::filesystem::create_symlink("loop-a", dir.path() / "loop-b");
+  std::string longPath = "/";
+  while (longPath.size() < 4096) longPath += "x/";
+  std::filesystem::create_directories(dir.path() / "folder");
+  // Only our own (empty) associations: nothing opens folders.
+  setenv("XDG_DATA_DIRS", (dir.path() / "no-data").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir.path() / "no-data-home").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "no-config").c_str(), 1);
+
+  RealShell shell;
+  const std::pair<std::string, std::uint16_t> cases[] = {
+      {busy.string(), 26},
+      {(dir.path() / "loop-a").string(), 3},
+      {longPath + "program", 3},
+      {(dir.path() / "folder").string(), 31},
+  };
+  for (const auto& [program, expected] : cases) {
+    EXPECT_EQ(shell.ShellExecute(program, std::nullopt, SW_SHOW), expected) << program.substr(0, 80);
+  }
+  close(writer);
+  usleep(200000);
+  EXPECT_FALSE(std::filesystem::exists(record)) << "something was started";
+}
+
+}  // namespace
+}  // namespace vorl
