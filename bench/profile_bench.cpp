@@ -1,6 +1,8 @@
 // LoadCatalogue over 1,000 configurations beside one plain parse of the
 // same file; and parse time against file size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,9 @@ std::string WriteProfile(const std::string& name, const std::string& text) {
   auto path = std::filesystem::temp_directory_path() /
               ("vorl-bench-" + std::to_string(getpid()) + "-" + name);
   std::ofstream(path, std::ios::binary) << text;
+  // A profile edited a while ago, as at a real login: a fresh one is read anew.
+  timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  utimensat(AT_FDCWD, path.c_str(), old, 0);
   return path.string();
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 
 #include "platform/text_limits.h"
@@ -36,6 +37,9 @@ bool ReadAll(int fd, std::string& out) {
     out.append(buf, static_cast<std::size_t>(n));
   }
 }
+
+// Longer than the coarsest file-time granularity in use (two seconds).
+constexpr long kSettleSeconds = 2;
 
 }  // namespace
 
@@ -104,8 +108,13 @@ const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
   if (!ok) return nullptr;
   cached_ = std::make_unique<ProfileDocument>(ProfileDocument::Parse(bytes));
   cachedPath_ = path;
-  // A file that changed while it was read is read again next time.
-  cachedIdentity_ = static_cast<long long>(bytes.size()) == opened.st_size
+  // A file that changed while it was read is read again next time. So is a
+  // file changed in the last moments: file times are coarse, and a second
+  // change within the same tick would leave them as they are.
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  bool settled = now.tv_sec - opened.st_mtim.tv_sec > kSettleSeconds;
+  cachedIdentity_ = static_cast<long long>(bytes.size()) == opened.st_size && settled
                         ? std::optional<Identity>(identity(opened))
                         : std::nullopt;
   return cached_.get();

@@ -70,7 +70,7 @@ TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
     EXPECT_EQ(look.State(look.Find("bystander")), 1);
   }
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000)) << "the helper is still running";
-  system("pkill -f vorl_window");
+  system("pkill -f 'vorl_window (first|second|bystander)'");
 }
 
 TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
