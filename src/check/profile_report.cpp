@@ -165,7 +165,7 @@ ProfileReport CheckProfile(const std::string& profile) {
       if (readable && file.empty()) file = path;
     }
   }
-  const ProfileDocument* doc = file.empty() ? nullptr : service.Document(file);
+  std::shared_ptr<const ProfileDocument> doc = file.empty() ? nullptr : service.Document(file);
   if (!doc) {
     head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
                              : "Cannot read " + profile + ": not a readable regular file.\n");

@@ -67,9 +67,9 @@ void RealProfileService::Release() {
   if (--holds_ == 0) held_.reset();
 }
 
-const ProfileDocument* RealProfileService::Load(std::string_view file) {
+std::shared_ptr<const ProfileDocument> RealProfileService::Load(std::string_view file) {
   if (holds_ > 0 && held_ && held_->first == file) return held_->second;
-  const ProfileDocument* doc = nullptr;
+  std::shared_ptr<const ProfileDocument> doc;
   if (file.find('/') != std::string_view::npos) {
     doc = LoadPath(std::string(file));
   } else {
@@ -81,7 +81,7 @@ const ProfileDocument* RealProfileService::Load(std::string_view file) {
   return doc;
 }
 
-const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
+std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::string& path) {
   struct stat st {};
   // Only regular files are opened, so a FIFO or device never blocks a read.
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
@@ -93,7 +93,7 @@ const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
                     static_cast<long long>(s.st_ctim.tv_sec), s.st_ctim.tv_nsec};
   };
   if (cached_ && cachedPath_ == path && cachedIdentity_ == identity(st)) {
-    return cached_.get();
+    return cached_;
   }
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return nullptr;
@@ -106,7 +106,7 @@ const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
   }
   close(fd);
   if (!ok) return nullptr;
-  cached_ = std::make_unique<ProfileDocument>(ProfileDocument::Parse(bytes));
+  cached_ = std::make_shared<const ProfileDocument>(ProfileDocument::Parse(bytes));
   cachedPath_ = path;
   // A file that changed while it was read is read again next time. So is a
   // file changed in the last moments: file times are coarse, and a second
@@ -117,12 +117,12 @@ const ProfileDocument* RealProfileService::LoadPath(const std::string& path) {
   cachedIdentity_ = static_cast<long long>(bytes.size()) == opened.st_size && settled
                         ? std::optional<Identity>(identity(opened))
                         : std::nullopt;
-  return cached_.get();
+  return cached_;
 }
 
 std::string RealProfileService::GetString(std::string_view file, std::string_view section,
                                           std::string_view key, std::string_view fallback) {
-  const ProfileDocument* doc = Load(file);
+  std::shared_ptr<const ProfileDocument> doc = Load(file);
   const std::string* value = doc ? doc->Find(section, key) : nullptr;
   return CutText(value ? std::string_view(*value) : fallback, kProfileValueBuffer - 1);
 }
@@ -130,7 +130,7 @@ std::string RealProfileService::GetString(std::string_view file, std::string_vie
 std::vector<std::string> RealProfileService::GetKeys(std::string_view file,
                                                      std::string_view section) {
   std::vector<std::string> keys;
-  const ProfileDocument* doc = Load(file);
+  std::shared_ptr<const ProfileDocument> doc = Load(file);
   if (!doc) return keys;
   std::size_t used = 1;  // the list's closing NUL
   for (const std::string& name : doc->Keys(section)) {

@@ -22,7 +22,7 @@ class RealProfileService : public ProfileService {
   std::vector<std::string> GetKeys(std::string_view file,
                                    std::string_view section) override;
   // The parsed file that reads of `file` go to; nullptr when there is none.
-  const ProfileDocument* Document(std::string_view file) { return Load(file); }
+  std::shared_ptr<const ProfileDocument> Document(std::string_view file) { return Load(file); }
 
   void Hold() override { ++holds_; }
   void Release() override;
@@ -34,15 +34,15 @@ class RealProfileService : public ProfileService {
     bool operator==(const Identity&) const = default;
   };
   // nullptr when no readable regular file is there.
-  const ProfileDocument* Load(std::string_view file);
-  const ProfileDocument* LoadPath(const std::string& path);
+  std::shared_ptr<const ProfileDocument> Load(std::string_view file);
+  std::shared_ptr<const ProfileDocument> LoadPath(const std::string& path);
 
   std::string cachedPath_;
   std::optional<Identity> cachedIdentity_;
-  std::unique_ptr<ProfileDocument> cached_;
+  std::shared_ptr<const ProfileDocument> cached_;
   int holds_ = 0;
   // The last lookup's answer while held; nullptr for "no profile".
-  std::optional<std::pair<std::string, const ProfileDocument*>> held_;
+  std::optional<std::pair<std::string, std::shared_ptr<const ProfileDocument>>> held_;
 };
 
 }  // namespace vorl
