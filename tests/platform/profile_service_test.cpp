@@ -135,6 +135,17 @@ TEST(ProfileFile, AHoldLooksOnceAndReleasingItLooksAgain) {
   EXPECT_EQ(service.GetString(path, "s", "k", ""), "two");
 }
 
+TEST(ProfileFile, ADocumentHandedOutOutlivesARereadOfTheFile) {
+  test::TempDir t;
+  auto path = t.Write("p.ini", "[s]\nk=one\n").string();
+  RealProfileService service;
+  auto held = service.Document(path);
+  t.Write("p.ini", "[s]\nk=two\n");
+  EXPECT_EQ(service.GetString(path, "s", "k", ""), "two");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(*held->Find("s", "k"), "one");
+}
+
 TEST(ProfileText, CutAt255NeverSplitsAUtf8Sequence) {
   TempDir t;
   // 254 ASCII bytes, then a two-byte character straddling the cut.
