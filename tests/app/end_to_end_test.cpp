@@ -13,12 +13,15 @@
 #include <chrono>
 #include <thread>
 
+#include "support/eventually.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
 
 namespace vorl {
 namespace {
+
+using test::Eventually;
 
 int FirstButton(const std::string& display) {
   xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
@@ -84,15 +87,6 @@ std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> MappedWindows(xcb_connecti
   }
   free(tree);
   return found;
-}
-
-template <typename F>
-bool Eventually(F condition) {
-  for (int i = 0; i < 1000; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {

@@ -4,6 +4,8 @@
 #include <xcb/xcb.h>
 
 #include <string>
+
+#include "support/eventually.h"
 #include <vector>
 
 namespace vorl::test {
@@ -33,21 +35,4 @@ class X11Look {
   xcb_connection_t* conn_;
 };
 
-// Polls `condition` every 20 ms for at most `ms`.
-template <typename F>
-bool Eventually(F condition, int ms = 10000);
-
 }  // namespace vorl::test
-
-#include <chrono>
-#include <thread>
-
-template <typename F>
-bool vorl::test::Eventually(F condition, int ms) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
