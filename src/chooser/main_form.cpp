@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -31,11 +30,12 @@ QFont DesignFont(const char* family, int pixels, bool bold) {
   return font;
 }
 
-// A wider face than the designed one is narrowed until `sample` fits in
-// `width`, so that every caption keeps its designed place.
+// A wider face than the designed one is made smaller until `sample` fits
+// in `width`, so that every caption keeps its designed place.
 QFont FittedTo(QFont font, const QString& sample, int width) {
-  int actual = QFontMetrics(font).horizontalAdvance(sample);
-  if (actual > width) font.setStretch(std::max(50, width * 100 / actual));
+  while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(sample) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
   return font;
 }
 
