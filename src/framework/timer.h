@@ -26,7 +26,6 @@ class TTimer {
   // flag is set before the platform is asked, so after a failure to arm it
   // reads true although no tick will come.
   void SetEnabled(bool enabled);
-  int Interval() const { return kDefaultInterval; }
 
  private:
   TimerPlatform& platform_;

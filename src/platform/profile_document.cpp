@@ -155,10 +155,6 @@ const std::vector<std::string>& ProfileDocument::Keys(std::string_view section) 
   return s == index_.end() ? kNone : sections_[s->second].listed;
 }
 
-}  // namespace vorl
-
-namespace vorl {
-
 bool ProfileDocument::HasSection(std::string_view section) const {
   return index_.count(FoldAsciiCase(TrimProfileBlanks(section))) != 0;
 }

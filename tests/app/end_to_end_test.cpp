@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/eventually.h"
+#include "support/window_manager.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
@@ -89,13 +90,6 @@ std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> MappedWindows(xcb_connecti
   return found;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
-  xcb_atom_t atom = r->atom;
-  free(r);
-  return atom;
-}
-
 TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
@@ -161,8 +155,8 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   close.response_type = XCB_CLIENT_MESSAGE;
   close.format = 32;
   close.window = MappedWindows(c).front().first;
-  close.type = Atom(c, "WM_PROTOCOLS");
-  close.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+  close.type = test::InternAtom(c, "WM_PROTOCOLS");
+  close.data.data32[0] = test::InternAtom(c, "WM_DELETE_WINDOW");
   close.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
   xcb_flush(c);

@@ -18,10 +18,7 @@ WindowManager::WindowManager(const std::string& display) {
   }
   xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const char* name = "_NET_SUPPORTING_WM_CHECK";
-  auto* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
-  xcb_atom_t check = a->atom;
-  free(a);
+  xcb_atom_t check = InternAtom(c, "_NET_SUPPORTING_WM_CHECK");
   ok_ = Eventually([&] {
     auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     bool there = r && xcb_get_property_value_length(r) > 0;
@@ -62,8 +59,8 @@ WindowManager::~WindowManager() {
 X11Look::X11Look(const std::string& display) : conn_(xcb_connect(display.c_str(), nullptr)) {}
 X11Look::~X11Look() { xcb_disconnect(conn_); }
 
-xcb_atom_t X11Look::Atom(const char* name) {
-  auto* r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, std::strlen(name), name), nullptr);
+xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name) {
+  auto* r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, std::strlen(name), name), nullptr);
   xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   free(r);
   return atom;
@@ -72,7 +69,7 @@ xcb_atom_t X11Look::Atom(const char* name) {
 xcb_window_t X11Look::Find(const std::string& title) {
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
   auto* list = xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, 0, root, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
+      conn_, xcb_get_property(conn_, 0, root, InternAtom(conn_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
   xcb_window_t found = 0;
   if (list) {
     auto* windows = static_cast<xcb_window_t*>(xcb_get_property_value(list));
@@ -91,7 +88,7 @@ xcb_window_t X11Look::Find(const std::string& title) {
 }
 
 int X11Look::State(xcb_window_t window) {
-  xcb_atom_t wmState = Atom("WM_STATE");
+  xcb_atom_t wmState = InternAtom(conn_, "WM_STATE");
   auto* r = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, window, wmState, wmState, 0, 2), nullptr);
   int state = r && xcb_get_property_value_length(r) >= 4 ? static_cast<int>(*static_cast<uint32_t*>(xcb_get_property_value(r))) : 0;
   free(r);

@@ -10,6 +10,8 @@
 
 namespace vorl::test {
 
+xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name);
+
 class WindowManager {
  public:
   explicit WindowManager(const std::string& display);  // waits until it manages the screen
@@ -31,7 +33,6 @@ class X11Look {
   int State(xcb_window_t window);
 
  private:
-  xcb_atom_t Atom(const char* name);
   xcb_connection_t* conn_;
 };
 
