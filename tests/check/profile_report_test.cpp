@@ -13,7 +13,24 @@
 namespace vorl {
 namespace {
 
-const std::filesystem::path kDir = VORL_CHECK_DIR;
+const std::filesystem::path kSourceDir = VORL_CHECK_DIR;
+
+// The fixtures with the modes a careful user's files have, whatever the
+// checkout's umask: the report warns of files and folders others can write.
+std::filesystem::path CheckDir() {
+  static test::TempDir copy;
+  static const std::filesystem::path dir = [] {
+    namespace fs = std::filesystem;
+    fs::path to = copy.path() / "check";
+    fs::copy(kSourceDir, to, fs::copy_options::recursive);
+    fs::permissions(to, fs::perms(0755));
+    for (const auto& entry : fs::recursive_directory_iterator(to)) {
+      fs::permissions(entry.path(), fs::perms(entry.is_directory() ? 0755 : 0644));
+    }
+    return to;
+  }();
+  return dir;
+}
 
 struct ReportCase {
   const char* name;
@@ -24,18 +41,20 @@ void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 class Reports : public testing::TestWithParam<ReportCase> {
  protected:
+  std::filesystem::path dir_;
   void SetUp() override {
-    ASSERT_EQ(chdir(kDir.c_str()), 0);
+    dir_ = CheckDir();
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
     setenv("PATH", "/usr/bin:/bin", 1);
-    setenv("XDG_DATA_HOME", (kDir / "data").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     setenv("XDG_DATA_DIRS", "/usr/share", 1);
-    setenv("XDG_CONFIG_HOME", (kDir / "config").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (kDir / "no-such-dir").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (dir_ / "no-such-dir").c_str(), 1);
   }
 };
 
 std::string WithoutCheckDir(std::string text) {
-  const std::string dir = kDir.string();
+  const std::string dir = CheckDir().string();
   for (std::size_t at; (at = text.find(dir)) != std::string::npos;) text.replace(at, dir.size(), "<check>");
   return text;
 }
@@ -44,7 +63,7 @@ TEST_P(Reports, TellWhatTheChooserWouldDo) {
   const ReportCase& c = GetParam();
   ProfileReport report = CheckProfile(c.profile);
   std::string text = WithoutCheckDir(report.text);
-  auto expectedFile = kDir / "expected" / (std::string(c.name) + ".txt");
+  auto expectedFile = kSourceDir / "expected" / (std::string(c.name) + ".txt");
   if (getenv("VORL_UPDATE_EXPECTED")) {
     std::filesystem::create_directories(expectedFile.parent_path());
     std::ofstream(expectedFile, std::ios::binary) << text;

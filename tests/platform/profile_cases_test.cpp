@@ -1,9 +1,9 @@
-// Every row of the recorded profile-service answers is a case here: a new
-// row in the table is a new case.
+// Every row of the recorded profile-service answers (profile-cases.tsv
+// beside this file; its README tells where they come from) is a case here:
+// a new row in the table is a new case.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "platform/real_profile_service.h"
@@ -48,7 +48,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 std::vector<ProfileCase> LoadCases() {
-  std::ifstream in(VORL_SHARED_DIR "/profile-cases.tsv", std::ios::binary);
+  std::ifstream in(VORL_PROFILE_CASES_DIR "/profile-cases.tsv", std::ios::binary);
   std::vector<ProfileCase> cases;
   std::string line;
   std::getline(in, line);  // header
@@ -62,13 +62,6 @@ std::vector<ProfileCase> LoadCases() {
   return cases;
 }
 
-// Rows whose recorded answer contradicts the ruling it is marked with.
-// An empty key name is no key and those after it are listed, so a section
-// whose first line is "=v" still lists the "k" after it.
-const std::map<std::string, std::string> kRulingOverrides = {
-    {"odd.keylist_first_key_empty", std::string("k\0", 2)},
-};
-
 void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.id; }
 
 class ProfileCases : public testing::TestWithParam<ProfileCase> {};
@@ -76,9 +69,8 @@ class ProfileCases : public testing::TestWithParam<ProfileCase> {};
 TEST_P(ProfileCases, AnswersAsRecorded) {
   const ProfileCase& c = GetParam();
   RealProfileService service;
-  std::string file = std::string(VORL_SHARED_DIR) + "/" + c.fixture;
-  std::string expected = c.expected;
-  if (auto o = kRulingOverrides.find(c.id); o != kRulingOverrides.end()) expected = o->second;
+  std::string file = std::string(VORL_PROFILE_CASES_DIR) + "/" + c.fixture;
+  const std::string& expected = c.expected;
   if (c.call == "value") {
     EXPECT_EQ(service.GetString(file, c.section, c.key, c.fallback), expected);
   } else {
