@@ -12,6 +12,7 @@ void TCountdown::Start(std::uint16_t seconds) {
 
 void TCountdown::Tick() {
   timer_.SetEnabled(false);
+  if (startBegun_) return;
   // A count of 0 expires at the first tick instead of wrapping to 65535.
   if (state_.Remaining != 0) {
     --state_.Remaining;
@@ -26,6 +27,7 @@ void TCountdown::Tick() {
 }
 
 void TCountdown::CountdownExpired() {
+  if (!BeginStartSequence()) return;
   view_.ShowCount("0");
   // The programs start before the mouse setting is applied, unlike a double click.
   launcher_.RunConfiguration();
@@ -42,7 +44,7 @@ void TCountdown::Pause() {
 }
 
 void TCountdown::Continue() {
-  if (timer_.Enabled()) return;
+  if (timer_.Enabled() || startBegun_) return;
   timer_.SetEnabled(true);
   view_.SetPauseVisible(true);
   view_.SetContinueVisible(false);
@@ -50,8 +52,17 @@ void TCountdown::Continue() {
 
 void TCountdown::AppMinimize() { timer_.SetEnabled(false); }
 
-void TCountdown::AppRestore() { timer_.SetEnabled(true); }
+void TCountdown::AppRestore() {
+  // A restore while a launch box is open must not count down to a second start.
+  if (!startBegun_) timer_.SetEnabled(true);
+}
 
 void TCountdown::Stop() { timer_.SetEnabled(false); }
+
+bool TCountdown::BeginStartSequence() {
+  if (startBegun_) return false;
+  startBegun_ = true;
+  return true;
+}
 
 }  // namespace vorl

@@ -25,6 +25,11 @@ class TCountdown {
   void AppRestore();
   void Stop();
 
+  // True the first time only: the run's one start sequence may begin. From
+  // then on no tick, continue or restore arms the timer again.
+  bool BeginStartSequence();
+  bool StartSequenceBegun() const { return startBegun_; }
+
  private:
   void CountdownExpired();
 
@@ -33,6 +38,7 @@ class TCountdown {
   CountdownView& view_;
   Launcher& launcher_;
   std::function<void()> terminate_;
+  bool startBegun_ = false;
 };
 
 }  // namespace vorl

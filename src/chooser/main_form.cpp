@@ -1,12 +1,14 @@
 #include "chooser/main_form.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QIcon>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "chooser/button_glyphs.h"
 #include "framework/library_failure.h"
@@ -47,6 +49,18 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/vorlboot-%1.png").arg(size));
+  return icon;
+}
+
+// Screen readers take the chooser for a window, not for a filler pane.
+QAccessibleInterface* ChooserAccessible(const QString&, QObject* object) {
+  if (auto* form = dynamic_cast<TMainForm*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(TApplication& application, Platform& platform, ProgramState& state)
@@ -54,6 +68,8 @@ TMainForm::TMainForm(TApplication& application, Platform& platform, ProgramState
       application_(application),
       platform_(platform),
       state_(state) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ChooserAccessible), true);
+  (void)factoryInstalled;
   BuildControls();
   application_.SetMainForm(*this);
   application_.Guard([this] { FormCreate(); });
@@ -67,6 +83,7 @@ int TMainForm::Scaled(int designPixels) const { return qRound(designPixels * sca
 
 void TMainForm::BuildControls() {
   setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -93,18 +110,22 @@ void TMainForm::BuildControls() {
   Label2 = label(this, 37, 16, "Choose one of the following configurations");
   Label4 = label(this, 62, 32, "or double click to start immediately");
 
-  ListBox1 = new QListWidget(this);
+  ListBox1 = new TListBox(this);
   ListBox1->setFont(labelFont);
   SetTextColour(ListBox1, Qt::black);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setSortingEnabled(false);
   ListBox1->setUniformItemSizes(true);
+  ListBox1->setAccessibleName(QStringLiteral("Configurations"));
   place(ListBox1, 34, 72, 297, 97);
-  ListBox1->viewport()->installEventFilter(this);
-  connect(ListBox1, &QListWidget::currentRowChanged, this,
-          [this] { application_.Guard([this] { ListBox1Click(); }); });
-  connect(ListBox1, &QListWidget::itemClicked, this,
-          [this] { application_.Guard([this] { ListBox1Click(); }); });
+  auto click = [this] { application_.Guard([this] { ListBox1Click(); }); };
+  // Read once the selection has moved, not when the current row does (before it).
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this, click] {
+    if (!ListBox1->selectedItems().isEmpty()) click();
+  });
+  ListBox1->OnClick = click;
+  ListBox1->OnDblClick = [this] { application_.Guard([this] { ListBox1DblClick(); }); };
+  ListBox1->OnEnter = ListBox1->OnDblClick;
 
   GroupBox1 = new QGroupBox(QStringLiteral("Countdown to Startup"), this);
   GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
@@ -113,6 +134,7 @@ void TMainForm::BuildControls() {
 
   Label3 = label(GroupBox1, 39, 24, "Time Remaining:");
   Label1 = label(GroupBox1, 167, 24, "XX");
+  Label1->setAccessibleName(QStringLiteral("Time Remaining:"));
 
   auto button = [&](const char* text, const QIcon& glyph) {
     auto* b = new QPushButton(glyph, QString::fromLatin1(text), GroupBox1);
@@ -172,17 +194,35 @@ void TMainForm::FormCreate() {
 
 void TMainForm::AddRow(const std::string& name) {
   if (ListBox1->count() >= platform_.listCapacity) throw LibraryFailure(kUnableToInsertLine);
-  auto* item = new QListWidgetItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  item->setSizeHint(QSize(0, Scaled(16)));
-  ListBox1->addItem(item);
+  ListBox1->AddRow(name, Scaled(16));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - frameGeometry().center() + pos());
+  CentreOnScreen();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
   application_.Guard([this] { FormShow(); });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager's frame is known once the window is first exposed:
+  // centre the frame, not the client area, then.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && !centredWithFrame_) {
+    centredWithFrame_ = true;
+    windowHandle()->removeEventFilter(this);
+    if (!windowHandle()->frameMargins().isNull()) CentreOnScreen();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::CentreOnScreen() {
+  QScreen* s = screen();
+  if (!s) return;
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  QRect outer = geometry().marginsAdded(frame);
+  move(s->availableGeometry().center() - outer.center() + pos());
 }
 
 void TMainForm::FormShow() {
@@ -196,15 +236,21 @@ void TMainForm::FormShow() {
 void TMainForm::FormDestroy() { IniFile.reset(); }
 
 std::string TMainForm::HighlightedText() const {
-  const auto selected = ListBox1->selectedItems();
-  if (selected.isEmpty()) throw LibraryFailure(kListIndexOutOfBounds);
-  return selected.front()->text().toStdString();
+  std::optional<std::string> name = ListBox1->HighlightedName();
+  if (!name) throw LibraryFailure(kListIndexOutOfBounds);
+  return *name;
 }
 
-void TMainForm::ListBox1Click() { state_.Selected = HighlightedText(); }
+void TMainForm::ListBox1Click() {
+  if (countdown_ && countdown_->StartSequenceBegun()) return;
+  state_.Selected = HighlightedText();
+}
 
 void TMainForm::ListBox1DblClick() {
-  state_.Selected = HighlightedText();
+  std::string name = HighlightedText();
+  // Only one start sequence per run, whatever arrives while one is under way.
+  if (!countdown_ || !countdown_->BeginStartSequence()) return;
+  state_.Selected = name;
   // The double click applies the mouse setting before any program starts.
   launcher_->ApplySwapMouse();
   countdown_->Stop();
@@ -216,13 +262,6 @@ void TMainForm::ListBox1DblClick() {
 void TMainForm::PauseBtnClick() { if (countdown_) countdown_->Pause(); }
 void TMainForm::ContinueBtnClick() { if (countdown_) countdown_->Continue(); }
 void TMainForm::Timer1Timer() { if (countdown_) countdown_->Tick(); }
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-    application_.Guard([this] { ListBox1DblClick(); });
-  }
-  return QWidget::eventFilter(watched, event);
-}
 
 void TMainForm::ShowCount(const std::string& text) { SetCaption(Label1, text); }
 void TMainForm::ShowCountRed() { SetTextColour(Label1, Qt::red); }

@@ -6,6 +6,7 @@
 
 #include "chooser/countdown.h"
 #include "chooser/countdown_view.h"
+#include "chooser/list_box.h"
 #include "chooser/platform.h"
 #include "framework/application.h"
 #include "framework/ini_file.h"
@@ -15,7 +16,6 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace vorl {
@@ -40,7 +40,7 @@ class TMainForm : public QWidget, private CountdownView {
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
-  QListWidget* ListBox1 = nullptr;
+  TListBox* ListBox1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QPushButton* PauseBtn = nullptr;
   QPushButton* ContinueBtn = nullptr;
@@ -57,6 +57,7 @@ class TMainForm : public QWidget, private CountdownView {
 
  private:
   void BuildControls();
+  void CentreOnScreen();
   void AddRow(const std::string& name);
   std::string HighlightedText() const;
   void SetCaption(QLabel* label, const std::string& text);
@@ -71,6 +72,7 @@ class TMainForm : public QWidget, private CountdownView {
   ProgramState& state_;
   double scale_ = 1.0;
   bool shownOnce_ = false;
+  bool centredWithFrame_ = false;
   std::unique_ptr<Launcher> launcher_;
   std::unique_ptr<TCountdown> countdown_;
 };

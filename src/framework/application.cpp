@@ -11,8 +11,8 @@
 namespace vorl {
 
 void TApplication::SetTitle(const std::string& title) {
+  // Not Qt's display name: Qt would append it to every other window's title.
   title_ = title;
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::SetMainForm(QWidget& mainForm) {

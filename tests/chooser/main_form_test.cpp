@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -194,6 +195,78 @@ TEST(ChooserWindow, ControlsStandWhereTheyWereDesigned) {
   EXPECT_TRUE(f.Label2->font().bold());
   EXPECT_EQ(f.PauseBtn->iconSize(), QSize(f.Scaled(14), f.Scaled(14)));
   EXPECT_EQ(f.ListBox1->visualItemRect(f.ListBox1->item(0)).height(), f.Scaled(16));
+}
+
+// While a launch box is open the window manager can still minimise and
+// restore the chooser, and the timer still ticks: none of it starts again.
+struct DuringTheBox {
+  const char* name;
+  bool byDoubleClick;  // else by the count's end
+  const char* events;  // m minimise, r restore, t tick, d double click, c Continue
+};
+void PrintTo(const DuringTheBox& c, std::ostream* os) { *os << c.name; }
+
+class OneStartPerRun : public testing::TestWithParam<DuringTheBox> {};
+
+TEST_P(OneStartPerRun, WhateverArrivesWhileTheBoxIsOpen) {
+  const DuringTheBox& c = GetParam();
+  ChooserHarness h("[Options]\nCountdown=1\nDefault=Games\nCommon=Tools\n"
+                   "[Configurations]\n1=Games\n2=Tools\n"
+                   "[Games]\nbad=B,\"missing\"\ng=G,\"games\"\n[Tools]\nt=T,\"tool\"\n");
+  h.shell.results["missing"] = 2;
+  h.CreateAndShow();
+  bool inBox = false;
+  h.dialogs.onBox = [&] {
+    if (inBox) return;
+    inBox = true;
+    for (const char* e = c.events; *e; ++e) {
+      switch (*e) {
+        case 'm': h.form->setWindowState(Qt::WindowMinimized); break;
+        case 'r': h.form->setWindowState(Qt::WindowNoState); break;
+        case 't': h.timer.Fire(); break;
+        case 'd': h.form->ListBox1DblClick(); break;
+        case 'c': h.form->ContinueBtnClick(); break;
+      }
+    }
+  };
+  if (c.byDoubleClick) {
+    DoubleClickRow(*h.form, 0);
+  } else {
+    h.timer.Fire();
+  }
+  CallLog once = c.byDoubleClick
+      ? CallLog{"mouse normal", "open missing", "box 31 Received error 2 while trying \r\nto start application "
+                "missing\r\n\r\nPlease contact Kestrane Software if the problem persists", "open games", "open tool"}
+      : CallLog{"open missing", "box 31 Received error 2 while trying \r\nto start application "
+                "missing\r\n\r\nPlease contact Kestrane Software if the problem persists", "open games",
+                "mouse normal", "open tool"};
+  EXPECT_EQ(h.log, once);
+  EXPECT_FALSE(h.timer.armed);
+  EXPECT_TRUE(h.application.TerminateRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneStartPerRun, testing::Values(
+    DuringTheBox{"RestoreAfterTheCountsEnd", false, "mrt"},
+    DuringTheBox{"RestoreAfterADoubleClick", true, "mrtttt"},
+    DuringTheBox{"DoubleClickAfterTheCountsEnd", false, "d"},
+    DuringTheBox{"SecondDoubleClick", true, "d"},
+    DuringTheBox{"ContinueAfterADoubleClick", true, "ct"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooserWindow, ScreenReadersSeeAWindowANamedListAndANamedCount) {
+  ChooserHarness h(kOffice);
+  h.CreateAndShow();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(h.form.get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Vorl Boot");
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(h.form->ListBox1);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->text(QAccessible::Name), "Configurations");
+  QAccessibleInterface* count = QAccessible::queryAccessibleInterface(h.form->Label1);
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->text(QAccessible::Name), "Time Remaining:");
+  EXPECT_FALSE(h.form->windowIcon().isNull());
 }
 
 }  // namespace
