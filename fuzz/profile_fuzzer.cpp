@@ -9,9 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   vorl::ProfileDocument doc = vorl::ProfileDocument::Parse(bytes);
   for (const char* section : {"Options", "Configurations", "s", "", "[x]"}) {
-    for (const std::string& key : doc.Keys(section)) {
-      const std::string* value = doc.Find(section, key);
-      if (value == nullptr && key.front() != ';') __builtin_trap();  // a listed key must be readable
+    for (std::string_view key : doc.Keys(section)) {
+      if (!doc.Find(section, key)) __builtin_trap();  // a listed key must be readable
     }
     doc.Find(section, "Countdown");
     doc.HasSection(section);

@@ -2,6 +2,7 @@
 // or with PROFILE, and starts nothing.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "check/profile_report.h"
 
@@ -14,7 +15,12 @@ int main(int argc, char** argv) {
                  "without an error box, 1 a start would show one, 2 the profile cannot be read.\n");
     return argc > 2 ? 2 : 0;
   }
-  vorl::ProfileReport report = vorl::CheckProfile(argc == 2 ? argv[1] : "");
-  std::fputs(report.text.c_str(), stdout);
-  return report.exitStatus;
+  try {
+    vorl::ProfileReport report = vorl::CheckProfile(argc == 2 ? argv[1] : "");
+    std::fputs(report.text.c_str(), stdout);
+    return report.exitStatus;
+  } catch (const std::bad_alloc&) {
+    std::fputs("vorlcheck: out of memory while reading the profile.\n", stderr);
+    return 2;
+  }
 }

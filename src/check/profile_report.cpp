@@ -122,7 +122,7 @@ class Reporter {
   void DuplicateKeys(const std::vector<std::string>& sections) {
     for (const std::string& section : sections) {
       std::map<std::string, int> counts;
-      for (const std::string& key : doc_.Keys(section)) ++counts[FoldAsciiCase(key)];
+      for (std::string_view key : doc_.Keys(section)) ++counts[FoldAsciiCase(key)];
       for (const auto& [key, count] : counts) {
         if (count > 1) {
           Warn("key " + Quoted(key) + " stands " + std::to_string(count) + " times in [" +
@@ -148,6 +148,17 @@ class Reporter {
   int boxes_ = 0;
 };
 
+// Why the chooser would not read `path`; empty when it would.
+std::string WhyUnreadable(RealProfileService& service, const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return "not there";
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) {
+    return "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be";
+  }
+  return service.Document(path) ? "" : "cannot be read";
+}
+
 }  // namespace
 
 ProfileReport CheckProfile(const std::string& profile) {
@@ -158,17 +169,16 @@ ProfileReport CheckProfile(const std::string& profile) {
   if (profile.empty()) {
     head << "Looked for the profile in:\n";
     for (const std::string& path : ProfileSearchPaths(kProfileFileName)) {
-      struct stat st {};
-      bool regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-      bool readable = regular && service.Document(path) != nullptr;
-      head << "  " << path << (readable ? " (read)" : regular ? " (cannot be read)" : " (not there)") << "\n";
-      if (readable && file.empty()) file = path;
+      std::string why = WhyUnreadable(service, path);
+      head << "  " << path << " (" << (why.empty() ? "read" : why) << ")\n";
+      if (why.empty() && file.empty()) file = path;
     }
   }
   std::shared_ptr<const ProfileDocument> doc = file.empty() ? nullptr : service.Document(file);
   if (!doc) {
+    std::string why = file.empty() ? "" : WhyUnreadable(service, file);
     head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
-                             : "Cannot read " + profile + ": not a readable regular file.\n");
+                             : "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n");
     return {head.str(), 2};
   }
   head << "Profile: " << file << "\n";

@@ -54,18 +54,15 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 
 // The text the rules apply to: UTF-16 decoded, a UTF-8 BOM dropped,
 // anything else passed through as bytes.
-std::string_view TextOf(std::string_view bytes, std::string& decoded) {
-  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-    decoded = DecodeUtf16(bytes.substr(2), false);
-    return decoded;
-  }
-  if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') {
-    decoded = DecodeUtf16(bytes.substr(2), true);
-    return decoded;
-  }
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
+std::string TextOf(std::string bytes) {
+  const bool utf16le = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+  const bool utf16be = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
+  if (utf16le || utf16be) return DecodeUtf16(std::string_view(bytes).substr(2), utf16be);
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
   return bytes;
 }
+
+char FoldChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -79,9 +76,7 @@ std::string_view Unquote(std::string_view value) {
 
 std::string FoldAsciiCase(std::string_view text) {
   std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : folded) c = FoldChar(c);
   return folded;
 }
 
@@ -92,11 +87,23 @@ std::string_view TrimProfileBlanks(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
-  std::string decoded;
-  std::string_view text = TextOf(bytes, decoded);
+std::size_t ProfileDocument::FoldedHash::operator()(std::string_view name) const {
+  std::size_t hash = 1469598103934665603ull;  // FNV-1a over the folded bytes
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldChar(c))) * 1099511628211ull;
+  return hash;
+}
 
-  ProfileDocument doc;
+bool ProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
+  }
+  return true;
+}
+
+ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(bytes))) {
+  text_.shrink_to_fit();
+  const std::string_view text = text_;
   Section* current = nullptr;  // lines before the first header belong nowhere
   bool currentIsFirstCopy = false;
 
@@ -119,10 +126,9 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     if (line.front() == '[') {
       std::size_t close = line.rfind(']');
       if (close != std::string_view::npos) {
-        std::string folded = FoldAsciiCase(TrimProfileBlanks(line.substr(1, close - 1)));
-        auto [it, inserted] = doc.index_.try_emplace(folded, doc.sections_.size());
-        if (inserted) doc.sections_.emplace_back();
-        current = &doc.sections_[it->second];
+        auto [it, inserted] = index_.try_emplace(TrimProfileBlanks(line.substr(1, close - 1)), sections_.size());
+        if (inserted) sections_.emplace_back();
+        current = &sections_[it->second];
         currentIsFirstCopy = inserted;
         continue;
       }
@@ -133,30 +139,64 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     if (eq == std::string_view::npos) continue;
     std::string_view key = TrimProfileBlanks(line.substr(0, eq));
     if (key.empty()) continue;
-    std::string_view value = Unquote(TrimProfileBlanks(line.substr(eq + 1)));
-    if (key.front() != ';') current->listed.emplace_back(key);
-    current->values.try_emplace(FoldAsciiCase(key), value);
+    current->entries.push_back({key, Unquote(TrimProfileBlanks(line.substr(eq + 1)))});
   }
-  return doc;
+  sections_.shrink_to_fit();
+  for (Section& section : sections_) section.BuildIndex();
 }
 
-const std::string* ProfileDocument::Find(std::string_view section,
-                                         std::string_view key) const {
-  auto s = index_.find(FoldAsciiCase(TrimProfileBlanks(section)));
-  if (s == index_.end()) return nullptr;
-  const auto& values = sections_[s->second].values;
-  auto v = values.find(FoldAsciiCase(TrimProfileBlanks(key)));
-  return v == values.end() ? nullptr : &v->second;
+void ProfileDocument::Section::BuildIndex() {
+  entries.shrink_to_fit();
+  std::size_t size = 4;
+  while (size < entries.size() * 2) size *= 2;
+  table.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t at = FoldedHash{}(entries[i].key) & mask;; at = (at + 1) & mask) {
+      if (table[at] == 0) {
+        table[at] = static_cast<std::uint32_t>(i + 1);
+        break;
+      }
+      if (FoldedEqual{}(entries[table[at] - 1].key, entries[i].key)) break;  // the first copy wins
+    }
+  }
 }
 
-const std::vector<std::string>& ProfileDocument::Keys(std::string_view section) const {
-  static const std::vector<std::string> kNone;
-  auto s = index_.find(FoldAsciiCase(TrimProfileBlanks(section)));
-  return s == index_.end() ? kNone : sections_[s->second].listed;
+const ProfileDocument::Entry* ProfileDocument::Section::Find(std::string_view key) const {
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t at = FoldedHash{}(key) & mask; table[at] != 0; at = (at + 1) & mask) {
+    const Entry& entry = entries[table[at] - 1];
+    if (FoldedEqual{}(entry.key, key)) return &entry;
+  }
+  return nullptr;
+}
+
+const ProfileDocument::Section* ProfileDocument::FindSection(std::string_view section) const {
+  auto s = index_.find(TrimProfileBlanks(section));
+  return s == index_.end() ? nullptr : &sections_[s->second];
+}
+
+std::optional<std::string_view> ProfileDocument::Find(std::string_view section,
+                                                      std::string_view key) const {
+  const Section* s = FindSection(section);
+  const Entry* entry = s ? s->Find(TrimProfileBlanks(key)) : nullptr;
+  if (!entry) return std::nullopt;
+  return entry->value;
+}
+
+std::vector<std::string_view> ProfileDocument::Keys(std::string_view section) const {
+  std::vector<std::string_view> keys;
+  if (const Section* s = FindSection(section)) {
+    // A line starting with ';' can be read by its name but is never listed.
+    for (const Entry& entry : s->entries) {
+      if (entry.key.front() != ';') keys.push_back(entry.key);
+    }
+  }
+  return keys;
 }
 
 bool ProfileDocument::HasSection(std::string_view section) const {
-  return index_.count(FoldAsciiCase(TrimProfileBlanks(section))) != 0;
+  return FindSection(section) != nullptr;
 }
 
 }  // namespace vorl

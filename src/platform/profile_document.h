@@ -1,5 +1,9 @@
 #pragma once
-// One parsed profile file. Parsing takes time linear in the file's size.
+// One parsed profile file. Parsing takes time linear in the file's size, and
+// the document holds the file's text once, with an index of views into it.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -7,23 +11,53 @@
 
 namespace vorl {
 
+// Larger files are not profiles: they are treated as unreadable.
+inline constexpr std::size_t kMaxProfileBytes = 64u << 20;
+
 class ProfileDocument {
  public:
-  static ProfileDocument Parse(std::string_view bytes);
+  // Takes the file's bytes; UTF-16 is decoded, a UTF-8 BOM dropped.
+  explicit ProfileDocument(std::string bytes);
+  static ProfileDocument Parse(std::string_view bytes) { return ProfileDocument(std::string(bytes)); }
+  // The index points into the text: a document stays where it was made.
+  ProfileDocument(const ProfileDocument&) = delete;
+  ProfileDocument& operator=(const ProfileDocument&) = delete;
 
-  // nullptr when absent.
-  const std::string* Find(std::string_view section, std::string_view key) const;
+  // nullopt when absent.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   // Every listed key name of the section, in file order; empty when absent.
-  const std::vector<std::string>& Keys(std::string_view section) const;
+  std::vector<std::string_view> Keys(std::string_view section) const;
   bool HasSection(std::string_view section) const;
 
  private:
-  struct Section {
-    std::vector<std::string> listed;                       // file order, copies included
-    std::unordered_map<std::string, std::string> values;   // folded key -> first value
+  // Names compare without regard to ASCII case.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
   };
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  template <typename V>
+  using FoldedMap = std::unordered_map<std::string_view, V, FoldedHash, FoldedEqual>;
+
+  struct Entry {
+    std::string_view key, value;
+  };
+  // Its entries in file order, copies included, and an open-addressing table
+  // of entry numbers that finds the first copy of each key.
+  struct Section {
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> table;  // entry number + 1; 0 is empty
+    void BuildIndex();
+    const Entry* Find(std::string_view key) const;
+  };
+  const Section* FindSection(std::string_view section) const;
+
+  std::string text_;
   std::vector<Section> sections_;
-  std::unordered_map<std::string, std::size_t> index_;     // folded name -> first copy
+  FoldedMap<std::size_t> index_;                 // name -> first copy
 };
 
 // ASCII-only case folding: the profile compares other bytes exactly.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <cstdlib>
@@ -25,17 +26,26 @@ std::string HomeDir() {
   return {};
 }
 
-bool ReadAll(int fd, std::string& out) {
-  char buf[65536];
+// Reads the whole file into `out`, sized as fstat said; false on an error
+// or once it holds more than `limit` bytes (it grew meanwhile).
+bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& out) {
+  out.resize(expected);
+  std::size_t used = 0;
   for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n == 0) return true;
+    if (used == out.size()) {
+      if (out.size() > limit) return false;
+      out.resize(std::min(limit + 1, out.size() + 65536));
+    }
+    ssize_t n = read(fd, out.data() + used, out.size() - used);
+    if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    out.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  out.resize(used);
+  return used <= limit;
 }
 
 // Longer than the coarsest file-time granularity in use (two seconds).
@@ -99,14 +109,14 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
   if (fd < 0) return nullptr;
   struct stat opened {};
   std::string bytes;
-  bool ok = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
-  if (ok) {
-    bytes.reserve(static_cast<std::size_t>(opened.st_size));
-    ok = ReadAll(fd, bytes);
-  }
+  // A file beyond the limit is no profile; its size is never allocated.
+  bool ok = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size >= 0 &&
+            static_cast<unsigned long long>(opened.st_size) <= kMaxProfileBytes &&
+            ReadAll(fd, static_cast<std::size_t>(opened.st_size), kMaxProfileBytes, bytes);
   close(fd);
   if (!ok) return nullptr;
-  cached_ = std::make_shared<const ProfileDocument>(ProfileDocument::Parse(bytes));
+  const long long readSize = static_cast<long long>(bytes.size());
+  cached_ = std::make_shared<const ProfileDocument>(std::move(bytes));
   cachedPath_ = path;
   // A file that changed while it was read is read again next time. So is a
   // file changed in the last moments: file times are coarse, and a second
@@ -114,7 +124,7 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
   timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
   bool settled = now.tv_sec - opened.st_mtim.tv_sec > kSettleSeconds;
-  cachedIdentity_ = static_cast<long long>(bytes.size()) == opened.st_size && settled
+  cachedIdentity_ = readSize == opened.st_size && settled
                         ? std::optional<Identity>(identity(opened))
                         : std::nullopt;
   return cached_;
@@ -123,8 +133,9 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
 std::string RealProfileService::GetString(std::string_view file, std::string_view section,
                                           std::string_view key, std::string_view fallback) {
   std::shared_ptr<const ProfileDocument> doc = Load(file);
-  const std::string* value = doc ? doc->Find(section, key) : nullptr;
-  return CutText(value ? std::string_view(*value) : fallback, kProfileValueBuffer - 1);
+  std::optional<std::string_view> value;
+  if (doc) value = doc->Find(section, key);
+  return CutText(value ? *value : fallback, kProfileValueBuffer - 1);
 }
 
 std::vector<std::string> RealProfileService::GetKeys(std::string_view file,
@@ -133,10 +144,10 @@ std::vector<std::string> RealProfileService::GetKeys(std::string_view file,
   std::shared_ptr<const ProfileDocument> doc = Load(file);
   if (!doc) return keys;
   std::size_t used = 1;  // the list's closing NUL
-  for (const std::string& name : doc->Keys(section)) {
+  for (std::string_view name : doc->Keys(section)) {
     if (used + name.size() + 1 > kProfileKeyListBuffer) break;
     used += name.size() + 1;
-    keys.push_back(name);
+    keys.emplace_back(name);
   }
   return keys;
 }

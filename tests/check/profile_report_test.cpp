@@ -91,6 +91,15 @@ TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   EXPECT_EQ(report.exitStatus, 0);
 }
 
+TEST(Report, AProfileOverTheLimitIsUnreadableAndSaysWhy) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI", "[Options]\n");
+  ASSERT_EQ(truncate(path.c_str(), off_t{100} << 30), 0);  // sparse: nothing is written
+  ProfileReport report = CheckProfile(path.string());
+  EXPECT_EQ(report.text, "Cannot read " + path.string() + ": larger than 64 MiB, the most a profile may be.\n");
+  EXPECT_EQ(report.exitStatus, 2);
+}
+
 TEST(Report, FindsTheProfileTheChooserWouldReadAndSaysWhereItLooked) {
   test::TempDir dir;
   dir.Write("etc/VORL.INI", "[Options]\nCountdown=3\n");

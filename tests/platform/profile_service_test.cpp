@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -108,6 +109,31 @@ TEST(ProfileFile, LargeFileAndLongLineAreReadWhole) {
   for (auto& k : keys) bytes += k.size() + 1;
   EXPECT_LE(bytes, 8192u);
   EXPECT_GT(bytes + 8, 8192u);
+}
+
+// A profile is at most 64 MiB; a larger file is unreadable, and its size is
+// never allocated (a sparse 100 GB file costs nothing). The lookup goes on
+// to the next directory, as for any unreadable candidate.
+TEST(ProfileFile, LargerThanTheLimitIsUnreadable) {
+  TempDir t;
+  struct Case {
+    const char* name;
+    off_t size;
+    bool read;
+  };
+  for (const Case& c : {Case{"at-limit", static_cast<off_t>(kMaxProfileBytes), true},
+                        Case{"one-over", static_cast<off_t>(kMaxProfileBytes) + 1, false},
+                        Case{"sparse-100GB", off_t{100} << 30, false}}) {
+    SCOPED_TRACE(c.name);
+    auto path = t.Write(std::string("home/") + c.name + "/VORL.INI", "[s]\nk=near\n");
+    ASSERT_EQ(truncate(path.c_str(), c.size), 0);
+    t.Write(std::string("etc/") + c.name + "/VORL.INI", "[s]\nk=far\n");
+    ScopedEnv home("XDG_CONFIG_HOME", (t.path() / "home" / c.name).string());
+    ScopedEnv dirs("XDG_CONFIG_DIRS", (t.path() / "etc" / c.name).string());
+    RealProfileService service;
+    EXPECT_EQ(service.GetString("VORL.INI", "s", "k", "none"), c.read ? "near" : "far");
+    EXPECT_EQ(service.GetString(path.string(), "s", "k", "none"), c.read ? "near" : "none");
+  }
 }
 
 TEST(ProfileFile, AnEditIsSeenAtTheNextRead) {
