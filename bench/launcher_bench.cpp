@@ -86,8 +86,9 @@ BENCHMARK(BM_PosixSpawnSetsid20)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 // The detached spawn alone, to tell its cost from the launcher's.
 void BM_SpawnDetached20(benchmark::State& state) {
+  vorl::ChildReaper reaper;
   TimeStarts(state, [&] {
-    for (int i = 0; i < kEntries; ++i) vorl::SpawnDetached(kProgram, {kProgram, "x"});
+    for (int i = 0; i < kEntries; ++i) vorl::SpawnDetached(reaper, kProgram, {kProgram, "x"});
   }, ReapThroughEventLoop);
 }
 BENCHMARK(BM_SpawnDetached20)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -21,8 +21,8 @@ bool CanMinimizeHere() {
 
 }  // namespace
 
-MinimizeWatcher::MinimizeWatcher(std::string helperPath, int limitMs)
-    : helperPath_(std::move(helperPath)), limitMs_(limitMs) {}
+MinimizeWatcher::MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs)
+    : reaper_(reaper), helperPath_(std::move(helperPath)), limitMs_(limitMs) {}
 
 MinimizeWatcher::~MinimizeWatcher() {
   if (socket_ >= 0) close(socket_);
@@ -40,7 +40,7 @@ bool MinimizeWatcher::EnsureHelper() {
   SpawnOptions options;
   options.stdinFd = fds[1];
   options.pidOut = &helperPid_;
-  int error = SpawnDetached(helperPath_, {helperPath_, "--limit-ms", std::to_string(limitMs_)},
+  int error = SpawnDetached(reaper_, helperPath_, {helperPath_, "--limit-ms", std::to_string(limitMs_)},
                             options);
   close(fds[1]);
   if (error != 0) {

@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "platform/child_reaper.h"
+
 namespace vorl {
 
 class MinimizeWatcher {
  public:
-  // `helperPath` empty: minimising is never done.
-  MinimizeWatcher(std::string helperPath, int limitMs);
+  // `helperPath` empty: minimising is never done. The helper is reaped by `reaper`.
+  MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs);
   ~MinimizeWatcher();
   MinimizeWatcher(const MinimizeWatcher&) = delete;
   MinimizeWatcher& operator=(const MinimizeWatcher&) = delete;
@@ -28,6 +30,7 @@ class MinimizeWatcher {
  private:
   bool EnsureHelper();
 
+  ChildReaper& reaper_;
   std::string helperPath_;
   int limitMs_;
   int socket_ = -1;

@@ -113,7 +113,8 @@ std::uint16_t MissingPathResult(const std::string& path) {
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? kFileNotFound : kPathNotFound;
 }
 
-// As execvp searches; else a file of that name in the working directory.
+// As execvp searches $PATH; else a document of that name in the working
+// directory. A program there that $PATH does not name is not run.
 std::optional<std::string> SearchPath(const std::string& name) {
   if (name.empty()) return std::nullopt;
   const char* env = std::getenv("PATH");
@@ -127,7 +128,7 @@ std::optional<std::string> SearchPath(const std::string& name) {
     if (IsExecutableFile(candidate)) return candidate;
     start = colon + 1;
   }
-  if (Exists(name)) return name;
+  if (Exists(name) && !IsExecutableFile(name)) return name;
   return std::nullopt;
 }
 

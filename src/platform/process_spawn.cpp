@@ -1,7 +1,6 @@
 #include "platform/process_spawn.h"
 
 #include <fcntl.h>
-#include <glib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -20,11 +19,9 @@ bool IsWithheld(const char* entry) {
   return false;
 }
 
-void ReapChild(GPid, gint, gpointer) {}
-
 }  // namespace
 
-int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
+int SpawnDetached(ChildReaper& reaper, const std::string& path, const std::vector<std::string>& argv,
                   const SpawnOptions& options) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -59,7 +56,7 @@ int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (error != 0) return error;
-  g_child_watch_add(pid, ReapChild, nullptr);
+  reaper.Adopt(pid);
   if (options.pidOut) *options.pidOut = pid;
   return 0;
 }

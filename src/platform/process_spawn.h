@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_reaper.h"
+
 namespace vorl {
 
 struct SpawnOptions {
@@ -14,9 +16,9 @@ struct SpawnOptions {
 
 // Starts `path` detached: a session of its own, a clean signal state,
 // standard input from /dev/null, no descriptor beyond 0-2, and none of our
-// start-up tokens. Returns 0 or an errno value; the child is reaped when it
-// ends while the event loop runs.
-int SpawnDetached(const std::string& path, const std::vector<std::string>& argv,
+// start-up tokens. Returns 0 or an errno value; `reaper` reaps the child
+// when it ends while the event loop runs.
+int SpawnDetached(ChildReaper& reaper, const std::string& path, const std::vector<std::string>& argv,
                   const SpawnOptions& options = {});
 
 }  // namespace vorl

@@ -67,12 +67,12 @@ std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::u
   return result;
 }
 
-std::uint16_t StartProgram(const OpenPlan& plan, MinimizeRequest& minimize) {
+std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, MinimizeRequest& minimize) {
   SpawnOptions options;
   pid_t pid = 0;
   options.pidOut = &pid;
   if (!minimize.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + minimize.startupId);
-  int error = SpawnDetached(plan.target, plan.arguments, options);
+  int error = SpawnDetached(reaper, plan.target, plan.arguments, options);
   if (error == 0) {
     if (!minimize.startupId.empty()) minimize.watcher->Watch(pid, minimize.startupId);
     return kStarted;
@@ -94,7 +94,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   if (showMode == SW_SHOWMINIMIZED) minimize = {&minimize_, minimize_.NewStartupId()};
   switch (plan.kind) {
     case OpenPlan::Kind::Program:
-      return StartProgram(plan, minimize);
+      return StartProgram(reaper_, plan, minimize);
     case OpenPlan::Kind::DesktopEntry:
       return Launch(plan.application.get(), plan.arguments, kOutOfResources, minimize);
     case OpenPlan::Kind::Document: {

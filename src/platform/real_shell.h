@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/child_reaper.h"
 #include "platform/minimize_watcher.h"
 #include "platform/shell.h"
 
@@ -13,7 +14,7 @@ class RealShell : public Shell {
   // `minimizeHelper`: the vorlboot-minimize program; empty, and programs
   // asked to start minimised start normally.
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000)
-      : minimize_(std::move(minimizeHelper), minimizeLimitMs) {}
+      : minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs) {}
 
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
@@ -21,6 +22,7 @@ class RealShell : public Shell {
   const MinimizeWatcher& Minimizer() const { return minimize_; }
 
  private:
+  ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
 };
 

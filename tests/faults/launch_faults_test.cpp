@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +90,67 @@ TEST(LaunchFaults, TwoHundredEntriesLeaveNothingBehindAndStartOnceInOrder) {
   for (int i = 0; i < 400; ++i) {
     ASSERT_EQ(records[i].args, std::vector<std::string>{std::to_string(i % 200)}) << "start " << i;
   }
+}
+
+// Forwards to the real shell and notes each start in the log the mouse writes to.
+class LoggedShell : public Shell {
+ public:
+  LoggedShell(Shell& real, test::CallLog& log) : real_(real), log_(log) {}
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
+                             int showMode) override {
+    std::uint16_t result = real_.ShellExecute(program, parameters, showMode);
+    log_.push_back("open " + parameters.value_or("") + " " + std::to_string(result));
+    return result;
+  }
+
+ private:
+  Shell& real_;
+  test::CallLog& log_;
+};
+
+// Programs that go on running cost the chooser no descriptor: with far fewer
+// descriptors than programs, all start, in order, then the mouse and Common.
+TEST(LaunchFaults, FifteenHundredRunningProgramsUnderAFewDescriptors) {
+  rlimit few{256, 256};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  setenv("VORL_RECORD_LINGER_MS", "60000", 1);
+  const int kPrograms = 1500;
+  std::string profile = "[Options]\nCommon=Tail\n[Many]\nSwapMouse=1\n";
+  for (int i = 1; i <= kPrograms; ++i) {
+    profile += "e" + std::to_string(i) + "=E,\"" + RecorderPath() + " " + std::to_string(i) + "\"\n";
+  }
+  profile += "[Tail]\nt=T,\"" + RecorderPath() + " common\"\n";
+  RealProfileService service;
+  TIniFile ini(service, dir.Write("VORL.INI", profile).string());
+  ProgramState state;
+  RealShell real;
+  test::CallLog log;
+  LoggedShell shell(real, log);
+  test::RecordingMouse mouse(log);
+  test::RecordingDialogs dialogs(log);
+  Launcher launcher(ini, state, shell, mouse, dialogs);
+
+  state.Selected = "Many";
+  launcher.RunConfiguration();
+  launcher.ApplySwapMouse();
+  launcher.RunCommonConfiguration();
+  unsetenv("VORL_RECORD_LINGER_MS");
+
+  test::CallLog expected;
+  for (int i = 1; i <= kPrograms; ++i) expected.push_back("open " + std::to_string(i) + " 33");
+  expected.push_back("mouse swapped");
+  expected.push_back("open common 33");
+  EXPECT_EQ(log, expected);
+  auto records = test::InStartOrder(test::WaitForStartRecords(record, kPrograms + 1, std::chrono::seconds(60)));
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(kPrograms + 1));
+  EXPECT_EQ(records.back().args, std::vector<std::string>{"common"});
+
+  for (const auto& r : records) kill(r.pid, SIGTERM);
+  ReapThroughEventLoop();
+  EXPECT_TRUE(Children().empty()) << Children().size() << " children left unreaped";
 }
 
 TEST(LaunchFaults, StartedProgramsSurviveAHangUpOfTheStartersSession) {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/real_shell.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
@@ -114,6 +116,28 @@ TEST_F(RealShellTest, BareNameIsFoundOnPathAndArgvZeroIsTheNameGiven) {
   EXPECT_EQ(shell_.ShellExecute("vorl_recorder", std::string("x"), SW_SHOW), 33);
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(WaitForStartRecords(record_, 1).at(0).args, Args{"x"});
+}
+
+// A bare name means $PATH, as for execvp: a program that only the working
+// directory holds is not run. Names with a slash, and documents, are taken
+// relative to the working directory.
+TEST_F(RealShellTest, ABareNameRunsOnlyFromPathNeverFromTheWorkingDirectory) {
+  auto program = dir_.path() / "here-only";
+  std::filesystem::copy_file(RecorderPath(), program);
+  chmod(program.c_str(), 0755);
+  dir_.Write("notes.txt", "plain text\n");
+  std::string previous = std::filesystem::current_path();
+  ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  EXPECT_EQ(shell_.ShellExecute("here-only", std::string("bare"), SW_SHOW), 2);
+  EXPECT_EQ(shell_.ShellExecute("./here-only", std::string("dot"), SW_SHOW), 33);
+  EXPECT_EQ(shell_.ShellExecute("../" + dir_.path().filename().string() + "/here-only", std::string("up"), SW_SHOW), 33);
+  EXPECT_EQ(shell_.ShellExecute("notes.txt", std::nullopt, SW_SHOW), 33);
+  ASSERT_EQ(chdir(previous.c_str()), 0);
+  auto records = test::InStartOrder(WaitForStartRecords(record_, 3));
+  std::vector<Args> seen;
+  for (const auto& r : records) seen.push_back(r.args);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<Args>{{"--opened", (dir_.path() / "notes.txt").string()}, {"dot"}, {"up"}}));
 }
 
 TEST_F(RealShellTest, DocumentsOpenWithTheirAssociatedApplication) {
