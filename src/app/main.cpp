@@ -10,8 +10,29 @@
 #include "platform/real_mouse_buttons.h"
 #include "platform/real_profile_service.h"
 #include "platform/real_shell.h"
+#include "platform/session_bus.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+// A login program must not hang on a sick session bus, nor leave a bus
+// daemon behind when there is none: then this process does without the bus,
+// and the programs it starts get the session's address as it was.
+std::vector<vorl::EnvOverride> DoWithoutASickBus() {
+  if (vorl::ProbeSessionBus(std::chrono::milliseconds(1000)) == vorl::SessionBus::Answers) return {};
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  std::vector<vorl::EnvOverride> childEnv{
+      {"DBUS_SESSION_BUS_ADDRESS", address ? std::optional<std::string>(address) : std::nullopt}};
+  setenv("DBUS_SESSION_BUS_ADDRESS", vorl::kNoBusAddress, 1);
+  return childEnv;
+}
+
+}  // namespace
 
 int main(int, char** argv) {
+  std::vector<vorl::EnvOverride> childEnv = DoWithoutASickBus();
   // The window's fonts and colours are fixed; the desktop's theme plugin
   // would only slow the start.
   QGuiApplication::setDesktopSettingsAware(false);
@@ -21,7 +42,7 @@ int main(int, char** argv) {
   QApplication qt(qtArgc, qtArgv);
 
   vorl::RealProfileService profile;
-  vorl::RealShell shell(vorl::MinimizeHelperPath());
+  vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv));
   vorl::RealMouseButtons mouse;
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

@@ -6,15 +6,23 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
 namespace vorl {
 namespace {
 
-bool IsWithheld(const char* entry) {
-  for (const char* name : {"DESKTOP_STARTUP_ID=", "XDG_ACTIVATION_TOKEN="}) {
-    if (std::strncmp(entry, name, std::strlen(name)) == 0) return true;
+bool Names(const char* entry, std::string_view name) {
+  return std::strncmp(entry, name.data(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
+bool IsWithheld(const char* entry, const std::vector<EnvOverride>& overrides) {
+  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+    if (Names(entry, name)) return true;
+  }
+  for (const EnvOverride& o : overrides) {
+    if (Names(entry, o.name)) return true;
   }
   return false;
 }
@@ -28,8 +36,13 @@ int SpawnDetached(ChildReaper& reaper, const std::string& path, const std::vecto
   args.push_back(nullptr);
   std::vector<char*> env;
   for (char** e = environ; e && *e; ++e) {
-    if (!IsWithheld(*e)) env.push_back(*e);
+    if (!IsWithheld(*e, options.overrides)) env.push_back(*e);
   }
+  std::vector<std::string> overridden;
+  for (const EnvOverride& o : options.overrides) {
+    if (o.value) overridden.push_back(o.name + "=" + *o.value);
+  }
+  for (const std::string& e : overridden) env.push_back(const_cast<char*>(e.c_str()));
   for (const std::string& e : options.extraEnv) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,16 @@
 
 namespace vorl {
 
+// A variable the started programs get otherwise than we have it: set to
+// `value`, or left out when there is none.
+struct EnvOverride {
+  std::string name;
+  std::optional<std::string> value;
+};
+
 struct SpawnOptions {
   std::vector<std::string> extraEnv;  // NAME=value, added to ours
+  std::vector<EnvOverride> overrides;
   int stdinFd = -1;                   // -1: /dev/null
   pid_t* pidOut = nullptr;
 };

@@ -41,10 +41,17 @@ void OnLaunched(GAppLaunchContext*, GAppInfo*, GVariant* platformData, gpointer 
 }
 
 std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::uint16_t failure,
-                     MinimizeRequest& minimize) {
+                     MinimizeRequest& minimize, const std::vector<EnvOverride>& childEnv) {
   GAppLaunchContext* context = g_app_launch_context_new();
   g_app_launch_context_unsetenv(context, "DESKTOP_STARTUP_ID");
   g_app_launch_context_unsetenv(context, "XDG_ACTIVATION_TOKEN");
+  for (const EnvOverride& o : childEnv) {
+    if (o.value) {
+      g_app_launch_context_setenv(context, o.name.c_str(), o.value->c_str());
+    } else {
+      g_app_launch_context_unsetenv(context, o.name.c_str());
+    }
+  }
   if (!minimize.startupId.empty()) {
     g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", minimize.startupId.c_str());
     g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &minimize);
@@ -67,8 +74,10 @@ std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::u
   return result;
 }
 
-std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, MinimizeRequest& minimize) {
+std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, MinimizeRequest& minimize,
+                           const std::vector<EnvOverride>& childEnv) {
   SpawnOptions options;
+  options.overrides = childEnv;
   pid_t pid = 0;
   options.pidOut = &pid;
   if (!minimize.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + minimize.startupId);
@@ -94,19 +103,19 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   if (showMode == SW_SHOWMINIMIZED) minimize = {&minimize_, minimize_.NewStartupId()};
   switch (plan.kind) {
     case OpenPlan::Kind::Program:
-      return StartProgram(reaper_, plan, minimize);
+      return StartProgram(reaper_, plan, minimize, childEnv_);
     case OpenPlan::Kind::DesktopEntry:
-      return Launch(plan.application.get(), plan.arguments, kOutOfResources, minimize);
+      return Launch(plan.application.get(), plan.arguments, kOutOfResources, minimize, childEnv_);
     case OpenPlan::Kind::Document: {
       GFile* file = g_file_new_for_path(plan.target.c_str());
       char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan.application.get(), {uri}, kAssociationIncomplete, minimize);
+      std::uint16_t result = Launch(plan.application.get(), {uri}, kAssociationIncomplete, minimize, childEnv_);
       g_free(uri);
       g_object_unref(file);
       return result;
     }
     case OpenPlan::Kind::Uri:
-      return Launch(plan.application.get(), {plan.target}, kAssociationIncomplete, minimize);
+      return Launch(plan.application.get(), {plan.target}, kAssociationIncomplete, minimize, childEnv_);
     case OpenPlan::Kind::Refused:
       break;
   }

@@ -3,6 +3,7 @@
 
 #include "platform/child_reaper.h"
 #include "platform/minimize_watcher.h"
+#include "platform/process_spawn.h"
 #include "platform/shell.h"
 
 namespace vorl {
@@ -13,8 +14,10 @@ class RealShell : public Shell {
  public:
   // `minimizeHelper`: the vorlboot-minimize program; empty, and programs
   // asked to start minimised start normally.
-  explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000)
-      : minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs) {}
+  // `childEnv`: what the started programs get otherwise than we have it.
+  explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000,
+                     std::vector<EnvOverride> childEnv = {})
+      : childEnv_(std::move(childEnv)), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs) {}
 
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
@@ -22,6 +25,7 @@ class RealShell : public Shell {
   const MinimizeWatcher& Minimizer() const { return minimize_; }
 
  private:
+  std::vector<EnvOverride> childEnv_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
 };

@@ -8,7 +8,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
 
 #include <chrono>
 #include <thread>
@@ -189,6 +196,70 @@ TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
   int status = WaitForEnd(program, std::chrono::seconds(20));
   EXPECT_NE(status, -1) << "still running after its X server went away";
   EXPECT_FALSE(test::ReadFile(errors).empty()) << "no word on standard error";
+}
+
+std::set<pid_t> BusDaemons() {
+  std::set<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    if (comm >> name && (name == "dbus-daemon" || name == "dbus-launch")) found.insert(std::stoi(entry.path().filename()));
+  }
+  return found;
+}
+
+// A login program must come up and start its programs whatever the session
+// bus does, and leave no bus daemon of its own behind.
+TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  dir.Write("config/VORL.INI", "[Options]\nCountdown=1\nDefault=A\n[Configurations]\n1=A\n"
+                               "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  setenv("VORL_RECORD_FILE", record.c_str(), 1);
+  unsetenv("QT_QPA_PLATFORM");
+
+  // It takes the connection and never says a word.
+  const std::string socketPath = (dir.path() / "silent-bus").string();
+  int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(silent, 16), 0);
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> address;
+  };
+  for (const Case& c : {Case{"silent", "unix:path=" + socketPath}, Case{"none", std::nullopt}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(record);
+    if (c.address) setenv("DBUS_SESSION_BUS_ADDRESS", c.address->c_str(), 1);
+    else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    std::set<pid_t> before = BusDaemons();
+    EXPECT_EQ(RunToEnd({VORL_BOOT_BINARY}, std::chrono::seconds(30)), 0);
+    auto records = test::WaitForStartRecords(record, 1);
+    ASSERT_EQ(records.size(), 1u);
+    std::vector<std::string> bus;
+    for (const auto& e : records[0].env) {
+      if (e.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0) bus.push_back(e);
+    }
+    EXPECT_EQ(bus, c.address ? std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + *c.address}
+                             : std::vector<std::string>{});
+    std::set<pid_t> after = BusDaemons();
+    std::vector<pid_t> left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
+    EXPECT_TRUE(left.empty()) << left.size() << " bus daemons left behind";
+    for (pid_t pid : left) kill(pid, SIGTERM);
+  }
+  close(silent);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 }  // namespace

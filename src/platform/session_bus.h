@@ -1,0 +1,24 @@
+#pragma once
+// The session bus as the chooser finds it at start, before Qt touches it: a
+// bus that takes a connection but never answers would hang Qt's start, and
+// with no bus at all Qt and GIO would start a bus daemon that stays behind.
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace vorl {
+
+enum class SessionBus { Answers, Absent, Silent };
+
+// Where the session bus is: $DBUS_SESSION_BUS_ADDRESS, else the socket
+// $XDG_RUNTIME_DIR/bus when there is one; none otherwise.
+std::optional<std::string> SessionBusAddress();
+
+// Connects and waits at most `limit` for the bus to take us on.
+SessionBus ProbeSessionBus(std::chrono::milliseconds limit);
+
+// An address that fails at once without starting anything, for this process
+// only when its bus is absent or silent.
+inline constexpr const char* kNoBusAddress = "unix:path=/dev/null/no-session-bus";
+
+}  // namespace vorl
