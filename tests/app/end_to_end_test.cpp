@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <iterator>
 #include <set>
 
 #include <chrono>
@@ -198,12 +199,18 @@ TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
   EXPECT_FALSE(test::ReadFile(errors).empty()) << "no word on standard error";
 }
 
-std::set<pid_t> BusDaemons() {
+// Bus daemons started for `display`: an auto-launched one keeps its DISPLAY.
+std::set<pid_t> BusDaemons(const std::string& display) {
   std::set<pid_t> found;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     std::ifstream comm(entry.path() / "comm");
     std::string name;
-    if (comm >> name && (name == "dbus-daemon" || name == "dbus-launch")) found.insert(std::stoi(entry.path().filename()));
+    if (!(comm >> name) || (name != "dbus-daemon" && name != "dbus-launch")) continue;
+    std::ifstream environ(entry.path() / "environ");
+    std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    if (env.find(std::string("DISPLAY=") + display + '\0') != std::string::npos) {
+      found.insert(std::stoi(entry.path().filename()));
+    }
   }
   return found;
 }
@@ -242,20 +249,22 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     std::filesystem::remove(record);
     if (c.address) setenv("DBUS_SESSION_BUS_ADDRESS", c.address->c_str(), 1);
     else unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    std::set<pid_t> before = BusDaemons();
+    std::set<pid_t> before = BusDaemons(server.display());
     EXPECT_EQ(RunToEnd({VORL_BOOT_BINARY}, std::chrono::seconds(30)), 0);
     auto records = test::WaitForStartRecords(record, 1);
     ASSERT_EQ(records.size(), 1u);
-    std::vector<std::string> bus;
-    for (const auto& e : records[0].env) {
-      if (e.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0) bus.push_back(e);
-    }
-    EXPECT_EQ(bus, c.address ? std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + *c.address}
-                             : std::vector<std::string>{});
-    std::set<pid_t> after = BusDaemons();
+    EXPECT_EQ(records[0].bus, c.address);
+    std::set<pid_t> after = BusDaemons(server.display());
     std::vector<pid_t> left;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
-    EXPECT_TRUE(left.empty()) << left.size() << " bus daemons left behind";
+    std::string seen;
+    for (pid_t pid : left) {
+      std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+      std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+      std::replace(args.begin(), args.end(), '\0', ' ');
+      seen += "\n  " + std::to_string(pid) + ": " + args;
+    }
+    EXPECT_TRUE(left.empty()) << "bus daemons left behind:" << seen;
     for (pid_t pid : left) kill(pid, SIGTERM);
   }
   close(silent);

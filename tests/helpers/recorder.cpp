@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   (void)!readlink("/proc/self/fd/0", stdinTarget, sizeof stdinTarget - 1);
   record += std::string("stdin=") + stdinTarget + "\n";
   for (int i = 1; i < argc; ++i) record += "arg=" + std::string(argv[i]) + "\n";
-  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "DBUS_SESSION_BUS_ADDRESS"}) {
+  if (const char* bus = getenv("DBUS_SESSION_BUS_ADDRESS")) record += std::string("bus=") + bus + "\n";
+  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
     if (const char* v = getenv(name)) record += std::string("env.") + name + "=" + v + "\n";
   }
   record += "end\n";

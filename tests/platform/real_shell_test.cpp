@@ -27,7 +27,6 @@ class RealShellTest : public testing::Test {
   void SetUp() override {
     record_ = dir_.path() / "record.txt";
     setenv("VORL_RECORD_FILE", record_.c_str(), 1);
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     // Only our applications, with the system's MIME database.
     std::filesystem::create_directories(dir_.path() / "sys");
     std::filesystem::create_directory_symlink("/usr/share/mime", dir_.path() / "sys/mime");

@@ -21,6 +21,7 @@ std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& file) {
     else if (line.rfind("stdin=", 0) == 0) current.stdinTarget = value("stdin=");
     else if (line.rfind("arg=", 0) == 0) current.args.push_back(value("arg="));
     else if (line.rfind("env.", 0) == 0) current.env.push_back(value("env."));
+    else if (line.rfind("bus=", 0) == 0) current.bus = value("bus=");
   }
   return records;
 }

@@ -2,6 +2,7 @@
 // Reads what the recording helper wrote: one record per start.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct StartRecord {
   std::string stdinTarget;
   std::vector<std::string> args;
   std::vector<std::string> env;  // "NAME=value" of the start-up tokens it saw
+  std::optional<std::string> bus;  // its DBUS_SESSION_BUS_ADDRESS
 };
 
 std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& file);
