@@ -3,8 +3,10 @@
 
 namespace vorl {
 
-// The minimise helper: beside this program in a build tree, else in its
+// A helper program: beside this program in a build tree, else in its
 // libexec directory when installed; empty when neither is there.
-std::string MinimizeHelperPath();
+std::string HelperPath(const char* name);
+inline std::string MinimizeHelperPath() { return HelperPath("vorlboot-minimize"); }
+inline std::string ButtonsHelperPath() { return HelperPath("vorlboot-buttons"); }
 
 }  // namespace vorl

@@ -1,5 +1,7 @@
 #include "platform/real_mouse_buttons.h"
 
+#include "platform/process_spawn.h"
+
 #include <gio/gio.h>
 #include <xcb/xcb.h>
 
@@ -34,22 +36,22 @@ bool SetGnomeLeftHanded(bool swap) {
 
 }  // namespace
 
-bool SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
-                          std::chrono::milliseconds limit) {
+PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
+                                std::chrono::milliseconds limit) {
   const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) return false;
+  if (!display || !*display) return PointerMap::Failed;
   std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> conn(
       xcb_connect(nullptr, nullptr), xcb_disconnect);
-  if (xcb_connection_has_error(conn.get())) return false;
+  if (xcb_connection_has_error(conn.get())) return PointerMap::Failed;
 
   auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     std::unique_ptr<xcb_get_pointer_mapping_reply_t, void (*)(void*)> current(
         xcb_get_pointer_mapping_reply(conn.get(), xcb_get_pointer_mapping(conn.get()), nullptr),
         std::free);
-    if (!current) return false;
+    if (!current) return PointerMap::Failed;
     int length = xcb_get_pointer_mapping_map_length(current.get());
-    if (length < 3) return false;
+    if (length < 3) return PointerMap::Failed;
     const uint8_t* map = xcb_get_pointer_mapping_map(current.get());
     std::vector<uint8_t> wanted(map, map + length);
     wanted[0] = swap ? 3 : 1;
@@ -60,17 +62,27 @@ bool SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
             xcb_set_pointer_mapping(conn.get(), static_cast<uint8_t>(length), wanted.data()),
             nullptr),
         std::free);
-    if (!reply) return false;
-    if (reply->status == XCB_MAPPING_STATUS_SUCCESS) return true;
-    if (reply->status != XCB_MAPPING_STATUS_BUSY) return false;
-    if (std::chrono::steady_clock::now() + retry > deadline) return false;
+    if (!reply) return PointerMap::Failed;
+    if (reply->status == XCB_MAPPING_STATUS_SUCCESS) return PointerMap::Set;
+    if (reply->status != XCB_MAPPING_STATUS_BUSY) return PointerMap::Failed;
+    if (std::chrono::steady_clock::now() + retry > deadline) return PointerMap::Busy;
     std::this_thread::sleep_for(retry);
   }
 }
 
 void RealMouseButtons::SwapMouseButton(bool swap) {
   if (IsWaylandSession() && SetGnomeLeftHanded(swap)) return;
-  SetX11ButtonsSwapped(swap);
+  if (finisher_.empty()) {
+    SetX11ButtonsSwapped(swap);
+    return;
+  }
+  // A button still held from the double click: the start goes on without
+  // waiting for its release, and the map is set once it comes.
+  if (SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0)) != PointerMap::Busy) {
+    return;
+  }
+  const std::string setting = swap ? "swapped" : "normal";
+  if (SpawnDetached(reaper_, finisher_, {finisher_, setting}) != 0) SetX11ButtonsSwapped(swap);
 }
 
 }  // namespace vorl

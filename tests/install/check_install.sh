@@ -15,6 +15,7 @@ expect() {  # expect -x|-f PATH
 expect -x bin/vorlboot
 expect -x bin/vorlcheck
 expect -x libexec/vorlboot/vorlboot-minimize
+expect -x libexec/vorlboot/vorlboot-buttons
 expect -f share/applications/vorlboot.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
 expect -f share/doc/VorlBoot/VORL.INI

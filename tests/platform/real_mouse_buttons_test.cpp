@@ -1,5 +1,6 @@
 // The mouse-button assignment against a real X server.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "platform/real_mouse_buttons.h"
+#include "support/eventually.h"
 #include "support/xvfb.h"
 
 namespace vorl {
@@ -71,8 +73,8 @@ TEST_F(MouseOnX11, SwapsAndRestoresButtonsOneAndThreeOnly) {
 TEST_F(MouseOnX11, WhileAButtonIsHeldItWaitsThenApplies) {
   Button(XCB_BUTTON_PRESS, 1);
   // Busy while held: a short limit gives up and changes nothing.
-  EXPECT_FALSE(SetX11ButtonsSwapped(true, std::chrono::milliseconds(10),
-                                    std::chrono::milliseconds(30)));
+  EXPECT_EQ(SetX11ButtonsSwapped(true, std::chrono::milliseconds(10), std::chrono::milliseconds(30)),
+            PointerMap::Busy);
   EXPECT_EQ(Map()[0], 1);
   std::thread release([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -81,16 +83,33 @@ TEST_F(MouseOnX11, WhileAButtonIsHeldItWaitsThenApplies) {
     free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
     xcb_disconnect(other);
   });
-  EXPECT_TRUE(SetX11ButtonsSwapped(true));
+  EXPECT_EQ(SetX11ButtonsSwapped(true), PointerMap::Set);
   release.join();
   EXPECT_EQ(Map()[0], 3);
+}
+
+// The second click of a double click held on: the chooser does not wait, and
+// the map is set by the helper that outlives it, once the button is let go.
+TEST_F(MouseOnX11, AButtonHeldPastTheChoosersEndIsFinishedByTheHelper) {
+  Button(XCB_BUTTON_PRESS, 1);
+  auto began = std::chrono::steady_clock::now();
+  {
+    RealMouseButtons mouse(VORL_BUTTONS_HELPER);
+    mouse.SwapMouseButton(true);
+  }  // the chooser's part ends here
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Map()[0], 1);
+  Button(XCB_BUTTON_RELEASE, 1);
+  EXPECT_TRUE(test::Eventually([&] { return Map()[0] == 3; }, 5000));
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {}
 }
 
 TEST(MouseWithoutDisplay, DoesNothingAndDoesNotFail) {
   unsetenv("DISPLAY");
   unsetenv("XDG_SESSION_TYPE");
   RealMouseButtons().SwapMouseButton(true);
-  EXPECT_FALSE(SetX11ButtonsSwapped(true));
+  EXPECT_EQ(SetX11ButtonsSwapped(true), PointerMap::Failed);
 }
 
 }  // namespace
