@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -121,6 +123,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(config);
   std::ofstream(config / "VORL.INI") << "[Options]\nCountdown=600\nDefault=Office\n"
                                         "[Configurations]\n1=Games\n2=Office\n3=Network\n";
+  // Written a while ago, as at a real login: a profile changed in the last
+  // seconds is read anew at every look.
+  timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  utimensat(AT_FDCWD, (config / "VORL.INI").c_str(), old, 0);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_CONFIG_DIRS", (config / "none").c_str(), 1);
 
@@ -142,17 +148,21 @@ int main(int argc, char** argv) {
   std::printf("%d runs each, interleaved, median; display %s\n\n", runs, display.c_str());
   std::printf("| environment | program | exec to mapped window (ms) | ratio to minimal Qt | peak RSS (MB) | private dirty (MB) |\n");
   std::printf("|---|---|---|---|---|---|\n");
-  for (const auto& [envName, env] : environments) {
-    std::map<std::string, std::vector<Sample>> samples;
-    for (int run = 0; run < runs; ++run) {
+  // Every round runs each program in each environment, so that a slow
+  // stretch of the machine falls on all of them alike.
+  std::map<std::pair<std::string, std::string>, std::vector<Sample>> samples;
+  for (int run = 0; run < runs; ++run) {
+    for (const auto& [envName, env] : environments) {
       for (const auto& c : candidates) {
         Sample s{};
-        if (Measure(conn, c, env, s)) samples[c.name].push_back(s);
+        if (Measure(conn, c, env, s)) samples[{envName, c.name}].push_back(s);
       }
     }
+  }
+  for (const auto& [envName, env] : environments) {
     auto medianOf = [&](const std::string& name, double Sample::*field) {
       std::vector<double> v;
-      for (const auto& s : samples[name]) v.push_back(s.*field);
+      for (const auto& s : samples[{envName, name}]) v.push_back(s.*field);
       return Median(v);
     };
     double minimal = medianOf("minimal Qt window", &Sample::ms);

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils shared-mime-info desktop-file-utils openbox
-  xdotool wmctrl dbus-x11
+  xdotool wmctrl dbus-daemon dbus-x11
 )
 missing=()
 for p in "${packages[@]}"; do

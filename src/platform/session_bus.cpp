@@ -1,9 +1,18 @@
 #include "platform/session_bus.h"
 
 #include <gio/gio.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vorl {
 
@@ -17,9 +26,108 @@ std::optional<std::string> SessionBusAddress() {
   return "unix:path=" + socket;
 }
 
+namespace {
+
+// The bus's Hello call, the first message every client sends.
+std::string HelloMessage() {
+  std::string m;
+  auto align = [&](std::size_t to) { while (m.size() % to) m += '\0'; };
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) m += static_cast<char>(v >> (8 * i)); };
+  auto field = [&](char code, char type, const std::string& value) {
+    align(8);
+    m += code;
+    m += '\1';
+    m += type;
+    m += '\0';
+    u32(static_cast<std::uint32_t>(value.size()));
+    m += value;
+    m += '\0';
+  };
+  m.append("l\1\0\1", 4);  // little end, method call, no flags, version 1
+  u32(0);          // no body
+  u32(1);          // serial
+  u32(0);          // header fields' length, filled in below
+  field(1, 'o', "/org/freedesktop/DBus");
+  field(6, 's', "org.freedesktop.DBus");
+  field(2, 's', "org.freedesktop.DBus");
+  field(3, 's', "Hello");
+  std::uint32_t fields = static_cast<std::uint32_t>(m.size() - 16);
+  for (int i = 0; i < 4; ++i) m[12 + i] = static_cast<char>(fields >> (8 * i));
+  align(8);
+  return m;
+}
+
+// Waits until `fd` can be read or the deadline passes.
+bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    int n = poll(&p, 1, static_cast<int>(left.count()));
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
+// Talks to a local bus directly: a connection, the EXTERNAL authentication
+// and Hello, each within the limit. Nothing when the address is no local socket.
+std::optional<bool> ProbeLocalSocket(const std::string& address, std::chrono::milliseconds limit) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  socklen_t length = 0;
+  for (const char* kind : {"unix:path=", "unix:abstract="}) {
+    if (address.rfind(kind, 0) != 0) continue;
+    std::string rest = address.substr(std::strlen(kind));
+    rest = rest.substr(0, rest.find(','));
+    if (rest.empty() || rest.size() >= sizeof addr.sun_path - 1 || rest.find('%') != std::string::npos) return std::nullopt;
+    bool abstract = kind[5] == 'a';
+    std::memcpy(addr.sun_path + (abstract ? 1 : 0), rest.data(), rest.size());
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + rest.size() + (abstract ? 1 : 0));
+  }
+  if (length == 0 || address.find(';') != std::string::npos) return std::nullopt;
+
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  auto done = [fd](bool answers) {
+    close(fd);
+    return answers;
+  };
+  // A local connect does not wait: the server's backlog takes it or it fails.
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0) return done(false);
+  char uid[32];
+  std::string hexUid;
+  std::snprintf(uid, sizeof uid, "%u", static_cast<unsigned>(getuid()));
+  for (const char* c = uid; *c; ++c) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(*c));
+    hexUid += hex;
+  }
+  std::string hello = std::string(1, '\0') + "AUTH EXTERNAL " + hexUid + "\r\n";
+  if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) return done(false);
+  std::string reply;
+  while (reply.find("\r\n") == std::string::npos) {
+    char buf[256];
+    if (!WaitReadable(fd, deadline)) return done(false);
+    ssize_t n = recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) return done(false);
+    reply.append(buf, static_cast<std::size_t>(n));
+  }
+  if (reply.rfind("OK ", 0) != 0) return done(false);
+  std::string begin = "BEGIN\r\n" + HelloMessage();
+  if (send(fd, begin.data(), begin.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(begin.size())) return done(false);
+  char answer[16];
+  return done(WaitReadable(fd, deadline) && recv(fd, answer, sizeof answer, 0) > 0);
+}
+
+}  // namespace
+
 SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
   std::optional<std::string> address = SessionBusAddress();
   if (!address) return SessionBus::Absent;
+  if (std::optional<bool> answers = ProbeLocalSocket(*address, limit)) {
+    return *answers ? SessionBus::Answers : SessionBus::Silent;
+  }
 
   // A context of our own: nothing else runs while we wait.
   GMainContext* context = g_main_context_new();

@@ -1,0 +1,69 @@
+// The session bus as the chooser finds it at start: a real bus daemon, a
+// socket that takes the connection and never answers, and none at all.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/session_bus.h"
+#include "support/eventually.h"
+#include "support/temp_dir.h"
+
+namespace vorl {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
+  test::TempDir dir;
+  const std::string busPath = (dir.path() / "bus").string();
+  pid_t daemon = fork();
+  if (daemon == 0) {
+    std::string address = "--address=unix:path=" + busPath;
+    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", address.c_str(),
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  struct stat st {};
+  ASSERT_TRUE(test::Eventually([&] { return stat(busPath.c_str(), &st) == 0; }));
+
+  const std::string silentPath = (dir.path() / "silent").string();
+  int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, silentPath.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + busPath).c_str(), 1);
+  EXPECT_EQ(ProbeSessionBus(5000ms), SessionBus::Answers);
+  // Without an address, the bus socket of the runtime directory is the session's.
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  EXPECT_EQ(SessionBusAddress(), "unix:path=" + busPath);
+  EXPECT_EQ(ProbeSessionBus(5000ms), SessionBus::Answers);
+  // Any other transport goes through GDBus.
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + busPath + ";unix:path=/nowhere").c_str(), 1);
+  EXPECT_EQ(ProbeSessionBus(5000ms), SessionBus::Answers);
+
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + silentPath).c_str(), 1);
+  auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(ProbeSessionBus(300ms), SessionBus::Silent);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  setenv("XDG_RUNTIME_DIR", (dir.path() / "empty").c_str(), 1);
+  EXPECT_EQ(ProbeSessionBus(300ms), SessionBus::Absent);
+
+  close(silent);
+  kill(daemon, SIGTERM);
+  waitpid(daemon, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace vorl
