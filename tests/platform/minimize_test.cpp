@@ -70,7 +70,7 @@ TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
     EXPECT_EQ(look.State(look.Find("bystander")), 1);
   }
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000)) << "the helper is still running";
-  system("pkill -f 'vorl_window (first|second|bystander)'");
+  (void)!system("pkill -f 'vorl_window (first|second|bystander)'");
 }
 
 TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
@@ -83,7 +83,7 @@ TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
   RealShell shell(kHelper, 30000);
   ASSERT_EQ(shell.ShellExecute(entry.string(), std::nullopt, SW_SHOWMINIMIZED), 33);
   EXPECT_TRUE(Eventually([&] { return look.State(look.Find("from-entry")) == 3; }));
-  system("pkill -f 'vorl_window from-entry'");
+  (void)!system("pkill -f 'vorl_window from-entry'");
 }
 
 TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
@@ -96,7 +96,7 @@ TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   usleep(300000);
   EXPECT_EQ(look.State(look.Find("plain")), 1);
   EXPECT_EQ(shell.Minimizer().HelperPid(), 0);
-  system("pkill -f 'vorl_window plain'");
+  (void)!system("pkill -f 'vorl_window plain'");
 }
 
 TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindow) {
@@ -122,7 +122,7 @@ TEST_F(Minimized, WithoutAWindowManagerTheRequestIsIgnored) {
   ASSERT_EQ(shell.ShellExecute(kWindow, std::string("unmanaged"), SW_SHOWMINIMIZED), 33);
   pid_t helper = shell.Minimizer().HelperPid();
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000));
-  system("pkill -f 'vorl_window unmanaged'");
+  (void)!system("pkill -f 'vorl_window unmanaged'");
 }
 
 TEST(MinimizedOnWayland, NoHelperIsStarted) {

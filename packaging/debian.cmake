@@ -1,0 +1,50 @@
+# The Debian package that cpack makes: dependencies from dpkg-shlibdeps,
+# stripped programs, gzipped man pages, the copyright and changelog Debian
+# wants, in /usr/share/doc/vorlboot.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlboot)
+set(CPACK_PACKAGE_CONTACT "Vorl Boot developers <developers@vorlboot.org>")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vorlboot.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugin at run time, so no library names it: X11's is
+# needed even without recommends, Wayland's native one is welcome.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The synopsis is the project's description; this is the extended one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vorl Boot opens one small window at login that lists the configurations
+named in the profile VORL.INI, highlights the default one and counts down.
+At zero, or on a double click, it starts the chosen configuration's
+programs in order (optionally minimised), sets the mouse buttons as the
+configuration says, starts the Common configuration and exits.
+
+vorlcheck tells what the chooser would do with a profile, without
+starting anything.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+# Man pages and the Debian changelog, compressed as Debian wants them.
+set(gzipped)
+foreach(page docs/vorlboot.1 docs/vorlcheck.1 docs/VORL.INI.5 packaging/changelog.Debian)
+  get_filename_component(name ${page} NAME)
+  set(out ${CMAKE_BINARY_DIR}/gz/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
+                     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${page} > ${out}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/${page} VERBATIM)
+  list(APPEND gzipped ${out})
+endforeach()
+add_custom_target(vorl_gzipped_docs ALL DEPENDS ${gzipped})
+install(FILES ${CMAKE_BINARY_DIR}/gz/vorlboot.1.gz ${CMAKE_BINARY_DIR}/gz/vorlcheck.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/gz/VORL.INI.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
+install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${VORL_DOCDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vorlboot)
+
+include(CPack)
