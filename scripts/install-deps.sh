@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11
-  dpkg-dev lintian debootstrap
+  dpkg-dev lintian debootstrap imagemagick x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
