@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +19,7 @@
 #include "platform/open_plan.h"
 #include "platform/real_profile_service.h"
 #include "platform/shell.h"
+#include "platform/text_limits.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
 
@@ -84,10 +89,32 @@ class Reporter {
     TStringList keys = ListLaunchEntries(ini_, name);
     if (keys.empty()) out_ << "  (no entries)\n";
     for (const std::string& key : keys) Entry(name, key);
+    WarnIfKeysCut(name, "entries of " + Quoted(name));
+  }
+
+  // The key list holds what fits into 8192 bytes; the rest is never read.
+  void WarnIfKeysCut(const std::string& section, const std::string& what) {
+    TStringList listed;
+    ini_.ReadSection(section, listed);
+    std::vector<std::string_view> all = doc_.Keys(section);
+    if (all.size() <= listed.size()) return;
+    Warn("the " + what + " do not all fit into the 8192-byte key list: " + std::to_string(listed.size()) +
+         " of " + std::to_string(all.size()) + " are read; the first left out is " +
+         Quoted(std::string(all[listed.size()])));
+  }
+
+  // Values are read up to 255 bytes; a longer one is cut.
+  void WarnIfCut(const std::string& section, const std::string& key, const std::string& what) {
+    std::optional<std::string_view> value = doc_.Find(section, key);
+    if (value && value->size() > kMaxText) {
+      Warn(what + " is " + std::to_string(value->size()) + " bytes long and is cut to " +
+           std::to_string(kMaxText));
+    }
   }
 
   void Entry(const std::string& configuration, const std::string& key) {
     std::string value = ini_.ReadString(configuration, key, kNone);
+    WarnIfCut(configuration, key, "entry " + Quoted(key) + " of " + Quoted(configuration));
     out_ << "  " << key << ": ";
     if (value == kNone) {
       out_ << "NONE, skipped\n";
@@ -115,7 +142,9 @@ class Reporter {
     if (plan.kind == OpenPlan::Kind::Program) {
       out_ << (plan.arguments.size() > 1 ? ", arguments:" + Arguments(plan.arguments, 1) : ", no arguments");
     }
-    if (plan.kind == OpenPlan::Kind::DesktopEntry) out_ << ", with:" << Arguments(plan.arguments, 0);
+    if (plan.kind == OpenPlan::Kind::DesktopEntry) {
+      out_ << (plan.arguments.empty() ? ", no files" : ", with:" + Arguments(plan.arguments, 0));
+    }
     out_ << "\n";
   }
 
@@ -147,6 +176,30 @@ class Reporter {
   std::vector<std::string> warnings_;
   int boxes_ = 0;
 };
+
+std::string Mode(mode_t mode) {
+  return std::to_string((mode >> 6) & 7) + std::to_string((mode >> 3) & 7) + std::to_string(mode & 7);
+}
+
+// Another user who owns or may write the profile, or its folder, decides
+// what the chooser starts at your login.
+void WarnOfOthersHands(Reporter& r, const std::string& file) {
+  std::string dir = std::filesystem::path(file).parent_path().string();
+  if (dir.empty()) dir = ".";
+  const std::pair<std::string, std::string> places[] = {{"the profile", file}, {"the profile's folder " + dir, dir}};
+  for (const auto& [what, path] : places) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) continue;
+    if (st.st_uid != getuid() && st.st_uid != 0) {
+      r.Warn(what + " belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+    }
+    // A sticky folder such as /tmp keeps others from replacing the file.
+    bool stickyDir = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !stickyDir) {
+      r.Warn(what + " can be written by other users (mode " + Mode(st.st_mode) + ")");
+    }
+  }
+}
 
 // Why the chooser would not read `path`; empty when it would.
 std::string WhyUnreadable(RealProfileService& service, const std::string& path) {
@@ -218,8 +271,10 @@ ProfileReport CheckProfile(const std::string& profile) {
   }
   TStringList configurationKeys;
   ini.ReadSection(kConfigurationsSection, configurationKeys);
+  r.WarnIfKeysCut(kConfigurationsSection, "configurations");
   std::set<std::string> named;
   for (const std::string& key : configurationKeys) {
+    r.WarnIfCut(kConfigurationsSection, key, "the configuration name under key " + Quoted(key));
     std::string name = ini.ReadString(kConfigurationsSection, key, "");
     if (named.insert(name).second && !doc->HasSection(name)) {
       r.Warn("[Configurations] names " + Quoted(name) + ", which has no section");
@@ -238,12 +293,7 @@ ProfileReport CheckProfile(const std::string& profile) {
   if (common != kNone) sections.push_back(common);
   r.DuplicateKeys(sections);
 
-  struct stat st {};
-  if (stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH))) {
-    r.Warn("the profile can be written by other users (mode " +
-           std::to_string((st.st_mode >> 6) & 7) + std::to_string((st.st_mode >> 3) & 7) +
-           std::to_string(st.st_mode & 7) + ")");
-  }
+  WarnOfOthersHands(r, file);
 
   std::string text = head.str() + r.out().str();
   if (!r.warnings().empty()) {

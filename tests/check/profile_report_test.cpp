@@ -100,6 +100,41 @@ TEST(Report, AProfileOverTheLimitIsUnreadableAndSaysWhy) {
   EXPECT_EQ(report.exitStatus, 2);
 }
 
+// What the chooser reads of a profile without a word: key lists cut at 8192
+// bytes, values cut at 255, and a profile in other users' hands.
+TEST(Report, WarnsOfWhatTheChooserSilentlyLeavesOut) {
+  test::TempDir dir;
+  std::string profile = "[Options]\nDefault=C0000\n[Configurations]\n";
+  for (int i = 0; i < 1000; ++i) {
+    char key[32];
+    std::snprintf(key, sizeof key, "configuration%04d", i);
+    profile += std::string(key) + "=C" + std::string(key + 13) + "\n";
+  }
+  profile += "[C0000]\nlong=L,\"/bin/true " + std::string(300, 'x') + "\"\n";
+  for (int i = 0; i < 900; ++i) profile += "entry" + std::to_string(1000 + i) + "=E,\"/bin/true\"\n";
+  profile += "[C0001]\ne=E,\"vorl-viewer.desktop\"\n";
+  auto path = dir.Write("home/VORL.INI", profile);
+  dir.Write("home/applications/vorl-viewer.desktop", "[Desktop Entry]\nType=Application\nName=V\nExec=/bin/true %F\n");
+  setenv("XDG_DATA_HOME", dir.path().string().append("/home").c_str(), 1);
+  chmod(path.parent_path().c_str(), 0777);
+  std::string text = CheckProfile(path.string()).text;
+  for (const std::string& expected : {
+           std::string("the configurations do not all fit into the 8192-byte key list: 455 of 1000 are read; "
+                       "the first left out is \"configuration0455\""),
+           std::string("the entries of \"C0000\" do not all fit into the 8192-byte key list: 819 of 901 are read; "
+                       "the first left out is \"entry1818\""),
+           std::string("entry \"long\" of \"C0000\" is 314 bytes long and is cut to 255"),
+           std::string("the profile's folder " + path.parent_path().string() + " can be written by other users (mode 777)")}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 2000);
+  }
+  EXPECT_EQ(text.find(", with:\n"), std::string::npos);
+  if (getuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), 12345, 12345), 0);
+    text = CheckProfile(path.string()).text;
+    EXPECT_NE(text.find("the profile belongs to another user (uid 12345)"), std::string::npos);
+  }
+}
+
 TEST(Report, FindsTheProfileTheChooserWouldReadAndSaysWhereItLooked) {
   test::TempDir dir;
   dir.Write("etc/VORL.INI", "[Options]\nCountdown=3\n");
