@@ -8,6 +8,7 @@ packages=(
   xvfb xauth x11-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11
   dpkg-dev lintian debootstrap imagemagick x11-utils
+  mutter xwayland weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do

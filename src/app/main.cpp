@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/helper_path.h"
+#include "app/window_route.h"
 #include "chooser/main_form.h"
 #include "framework/application.h"
 #include "framework/qt_dialogs.h"
@@ -33,6 +34,11 @@ std::vector<vorl::EnvOverride> DoWithoutASickBus() {
 
 int main(int, char** argv) {
   std::vector<vorl::EnvOverride> childEnv = DoWithoutASickBus();
+  if (auto platform = vorl::ChooserPlatform(std::getenv)) {
+    setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+    // The programs started choose their own platform, as the session has it.
+    childEnv.push_back({"QT_QPA_PLATFORM", std::nullopt});
+  }
   // The window's fonts and colours are fixed; the desktop's theme plugin
   // would only slow the start.
   QGuiApplication::setDesktopSettingsAware(false);

@@ -1,0 +1,160 @@
+// The real program on real Wayland compositors: through Xwayland where the
+// session offers it, so that minimising suspends the count; natively where
+// the user asks for Wayland, where there is no X display, or where the X
+// display cannot be opened.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/compositor.h"
+#include "support/eventually.h"
+#include "support/temp_dir.h"
+
+namespace vorl {
+namespace {
+
+using test::Compositor;
+using test::Eventually;
+
+int RunTool(const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Output of a desktop tool, trailing newline dropped.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+class OnWayland : public testing::Test {
+ protected:
+  // A profile whose one program writes down the environment it was given.
+  void WriteProfile(int countdown) {
+    dir_.Write("config/VORL.INI", "[Options]\nCountdown=" + std::to_string(countdown) +
+                                      "\nDefault=A\n[Configurations]\n1=A\n[A]\na=A,\"/bin/sh -c \"env > " +
+                                      env_.string() + "\"\"\n");
+  }
+  // Starts the chooser with the session's variables; stderr to a file.
+  pid_t Start(const Compositor& c, bool withDisplay, const char* platform, const std::string& display = "") {
+    pid_t pid = fork();
+    if (pid == 0) {
+      setenv("XDG_RUNTIME_DIR", c.runtimeDir().c_str(), 1);
+      setenv("WAYLAND_DISPLAY", c.waylandDisplay().c_str(), 1);
+      setenv("XDG_SESSION_TYPE", "wayland", 1);
+      if (withDisplay) {
+        setenv("DISPLAY", display.empty() ? c.xDisplay().c_str() : display.c_str(), 1);
+        setenv("XAUTHORITY", c.xAuthority().c_str(), 1);
+      } else {
+        unsetenv("DISPLAY");
+      }
+      if (platform) setenv("QT_QPA_PLATFORM", platform, 1); else unsetenv("QT_QPA_PLATFORM");
+      setenv("WAYLAND_DEBUG", "1", 1);  // the protocol, to see a native window by its title
+      setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
+      setenv("XDG_CONFIG_DIRS", (dir_.path() / "none").c_str(), 1);
+      int fd = open(stderr_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fd, 2);
+      execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  }
+  int WaitForEnd(pid_t pid) {
+    int status = 0;
+    if (!Eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 60000)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool NativeWindow() {
+    std::string log = test::ReadFile(stderr_);
+    return log.find("xdg_toplevel") != std::string::npos && log.find("set_title(\"Vorl Boot\")") != std::string::npos;
+  }
+  std::string StartedEnv() { return test::ReadFile(env_); }
+
+  test::TempDir dir_;
+  std::filesystem::path env_ = dir_.path() / "started-env.txt";
+  std::filesystem::path stderr_ = dir_.path() / "stderr.txt";
+};
+
+TEST_F(OnWayland, ThroughXwaylandMinimisingSuspendsTheCountAndRestoringResumesIt) {
+  Compositor mutter(Compositor::Kind::MutterWithXwayland);
+  ASSERT_TRUE(mutter.ok());
+  WriteProfile(4);
+  pid_t program = Start(mutter, true, nullptr);
+  const std::string x = "DISPLAY=" + mutter.xDisplay() + " XAUTHORITY=" + mutter.xAuthority() + " ";
+  std::string window;
+  ASSERT_TRUE(Eventually([&] {
+    window = Output(x + "xdotool search --onlyvisible --name '^Vorl Boot$' 2>/dev/null");
+    return !window.empty();
+  }));
+  EXPECT_FALSE(NativeWindow());
+  ASSERT_EQ(RunTool({"sh", "-c", x + "xdotool windowminimize " + window}), 0);
+  ASSERT_TRUE(Eventually([&] { return Output(x + "xprop -id " + window + " WM_STATE").find("Iconic") != std::string::npos; }));
+  // Well past the count's end: nothing starts under the icon.
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  EXPECT_FALSE(std::filesystem::exists(env_)) << "started while minimised";
+  ASSERT_EQ(RunTool({"sh", "-c", x + "wmctrl -i -a " + window}), 0);
+  EXPECT_EQ(WaitForEnd(program), 0);
+  ASSERT_TRUE(Eventually([&] { return !StartedEnv().empty(); }));
+  // The started program gets the session's environment as it was.
+  EXPECT_EQ(StartedEnv().find("QT_QPA_PLATFORM"), std::string::npos);
+  EXPECT_NE(StartedEnv().find("WAYLAND_DISPLAY=" + mutter.waylandDisplay()), std::string::npos);
+}
+
+struct NativeCase {
+  const char* name;
+  Compositor::Kind compositor;
+  bool withDisplay;
+  const char* platform;
+  const char* display;  // instead of Xwayland's; "" for it
+};
+void PrintTo(const NativeCase& c, std::ostream* os) { *os << c.name; }
+
+class Natively : public OnWayland, public testing::WithParamInterface<NativeCase> {};
+
+TEST_P(Natively, TheWindowIsAWaylandOneAndTheCountStarts) {
+  const NativeCase& c = GetParam();
+  Compositor compositor(c.compositor);
+  ASSERT_TRUE(compositor.ok());
+  WriteProfile(1);
+  pid_t program = Start(compositor, c.withDisplay, c.platform, c.display);
+  EXPECT_EQ(WaitForEnd(program), 0);
+  EXPECT_TRUE(NativeWindow()) << test::ReadFile(stderr_).substr(0, 2000);
+  ASSERT_TRUE(Eventually([&] { return !StartedEnv().empty(); }));
+  if (c.platform) {
+    EXPECT_NE(StartedEnv().find(std::string("QT_QPA_PLATFORM=") + c.platform), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Natively, testing::Values(
+    NativeCase{"AskedForWayland", Compositor::Kind::MutterWithXwayland, true, "wayland", ""},
+    NativeCase{"NoXDisplay", Compositor::Kind::MutterWithXwayland, false, nullptr, ""},
+    NativeCase{"WestonWithoutXwayland", Compositor::Kind::Weston, false, nullptr, ""},
+    NativeCase{"AnXDisplayThatCannotBeOpened", Compositor::Kind::Weston, true, nullptr, ":9999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vorl
