@@ -1,19 +1,31 @@
 #include "support/window_manager.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vorl::test {
 
-WindowManager::WindowManager(const std::string& display) {
+WindowManager::WindowManager(const std::string& display, Kind kind) : display_(display) {
   pid_ = fork();
   if (pid_ == 0) {
     setenv("DISPLAY", display.c_str(), 1);
-    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    if (kind == Kind::Openbox) {
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    } else {
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execlp("dbus-run-session", "dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable",
+             static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
@@ -53,6 +65,19 @@ WindowManager::~WindowManager() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+  }
+  // What a session bus of its own started for this display outlives it.
+  const std::string mark = "DISPLAY=" + display_ + '\0';
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    if (!(comm >> name) || (name != "xfwm4" && name != "dbus-daemon" && name != "xfconfd" &&
+                            name.rfind("at-spi", 0) != 0)) {
+      continue;
+    }
+    std::ifstream environ(entry.path() / "environ");
+    std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    if (env.find(mark) != std::string::npos) kill(std::stoi(entry.path().filename()), SIGTERM);
   }
 }
 

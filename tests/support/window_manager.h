@@ -14,11 +14,15 @@ xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name);
 
 class WindowManager {
  public:
-  explicit WindowManager(const std::string& display);  // waits until it manages the screen
+  // openbox, or xfwm4 (on a session bus of its own, for its settings daemon).
+  enum class Kind { Openbox, Xfwm4 };
+  // Waits until it manages the screen.
+  explicit WindowManager(const std::string& display, Kind kind = Kind::Openbox);
   ~WindowManager();
   bool ok() const { return ok_; }
 
  private:
+  std::string display_;
   pid_t pid_ = -1;
   bool ok_ = false;
 };

@@ -1,0 +1,247 @@
+#include "minimize/iconifier.h"
+
+#include <algorithm>
+
+#include "minimize/window_owner.h"
+
+namespace vorl::minimize {
+namespace {
+
+constexpr std::uint32_t kIconicState = 3;
+constexpr std::uint32_t kStateHint = 1u << 1;
+constexpr std::size_t kHintsLength = 9;  // flags, input, initial_state, icon pixmap/window/x/y/mask, group
+// Iconic for this long without being mapped again: done.
+constexpr std::chrono::milliseconds kSettle{500};
+constexpr std::chrono::milliseconds kAskAgain{150};
+
+}  // namespace
+
+Iconifier::Iconifier(XConnection& x)
+    : x_(x),
+      startupId_(x.Atom("_NET_STARTUP_ID")),
+      leader_(x.Atom("WM_CLIENT_LEADER")),
+      pid_(x.Atom("_NET_WM_PID")),
+      type_(x.Atom("_NET_WM_WINDOW_TYPE")),
+      normal_(x.Atom("_NET_WM_WINDOW_TYPE_NORMAL")),
+      dialog_(x.Atom("_NET_WM_WINDOW_TYPE_DIALOG")),
+      wmState_(x.Atom("WM_STATE")),
+      wmHints_(XCB_ATOM_WM_HINTS),
+      changeState_(x.Atom("WM_CHANGE_STATE")),
+      clientList_(x.Atom("_NET_CLIENT_LIST")) {
+  std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(x_.get(), x_.root(), XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(x_.get());
+}
+
+void Iconifier::AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit) {
+  targets_.push_back({pid, startupId, Clock::now() + limit});
+  // Its window may have come before we were told of it.
+  for (xcb_window_t w : x_.Children(x_.root())) Watch(w);
+  for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) Watch(w);
+  for (const auto& [w, passedOver] : watched_) {
+    if (!passedOver) Consider(w);
+  }
+  xcb_flush(x_.get());
+}
+
+bool Iconifier::Waiting() const {
+  auto now = Clock::now();
+  return std::any_of(targets_.begin(), targets_.end(),
+                     [&](const Target& t) { return !t.done && now < t.deadline; });
+}
+
+void Iconifier::Watch(xcb_window_t w) {
+  if (watched_.count(w)) return;
+  auto attrs = x_.Attributes(w);
+  // Menus, tooltips and input-only windows are no top-levels of a program.
+  bool passOver = !attrs || attrs->override_redirect || attrs->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
+  watched_[w] = passOver;
+  if (passOver) return;
+  std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(x_.get(), w, XCB_CW_EVENT_MASK, &mask);
+}
+
+int Iconifier::TargetOf(xcb_window_t w) {
+  std::string id = x_.Text(w, startupId_);
+  if (id.empty()) {
+    auto leader = x_.Values(w, leader_, XCB_ATOM_WINDOW);
+    if (!leader.empty() && leader.front() != w) id = x_.Text(leader.front(), startupId_);
+  }
+  pid_t owner = id.empty() ? OwnerPid(x_, w) : 0;
+  std::string ownerId = owner > 0 ? StartupIdOfProcess(owner) : std::string();
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const Target& t = targets_[i];
+    if (t.done || t.chosen || Clock::now() >= t.deadline) continue;
+    bool mine = !id.empty() ? id == t.startupId
+                            : owner > 0 && (IsSameOrDescendant(owner, t.pid) || (!ownerId.empty() && ownerId == t.startupId));
+    if (mine) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Iconifier::Eligible(xcb_window_t w) {
+  if (!x_.Values(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).empty()) return false;
+  auto types = x_.Values(w, type_, XCB_ATOM_ATOM);
+  // Splash screens, utility windows and the like are passed over for the next window.
+  return types.empty() || types.front() == normal_ || types.front() == dialog_;
+}
+
+void Iconifier::Consider(xcb_window_t w) {
+  if (marked_.count(w)) {
+    // The program may have changed what it is since: then give it back.
+    if (!Eligible(w)) {
+      Marked m = marked_[w];
+      if (m.hadHints) {
+        xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
+                            static_cast<std::uint32_t>(m.hints.size()), m.hints.data());
+      } else {
+        xcb_delete_property(x_.get(), w, wmHints_);
+      }
+      marked_.erase(w);
+    }
+    return;
+  }
+  int target = TargetOf(w);
+  if (target < 0 || !Eligible(w)) return;
+  auto attrs = x_.Attributes(w);
+  bool managed = !x_.Values(w, wmState_, wmState_).empty();
+  if (managed || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED)) {
+    targets_[static_cast<std::size_t>(target)].chosen = w;
+    RequestIconic(w);
+  } else {
+    MarkIconic(w, static_cast<std::size_t>(target));
+  }
+}
+
+void Iconifier::MarkIconic(xcb_window_t w, std::size_t target) {
+  auto hints = x_.Values(w, wmHints_, wmHints_);
+  auto it = marked_.find(w);
+  if (it == marked_.end()) it = marked_.emplace(w, Marked{target, !hints.empty(), hints}).first;
+  if (hints.size() >= 3 && (hints[0] & kStateHint) && hints[2] == kIconicState) return;  // ours already
+  if (!hints.empty()) it->second.hints = hints;  // the program set its own meanwhile
+  std::vector<std::uint32_t> iconic = hints;
+  iconic.resize(std::max(iconic.size(), kHintsLength), 0);
+  iconic[0] |= kStateHint;
+  iconic[2] = kIconicState;
+  xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
+                      static_cast<std::uint32_t>(iconic.size()), iconic.data());
+  xcb_flush(x_.get());
+}
+
+void Iconifier::Managed(xcb_window_t w) {
+  auto it = marked_.find(w);
+  if (it == marked_.end()) {
+    Consider(w);
+    return;
+  }
+  Target& t = targets_[it->second.target];
+  if (t.chosen == 0) t.chosen = w;
+  // The program's other windows marked so far are not its first: give them back.
+  for (auto m = marked_.begin(); m != marked_.end();) {
+    if (m->second.target == it->second.target && m->first != t.chosen) {
+      if (m->second.hadHints) {
+        xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, m->first, wmHints_, wmHints_, 32,
+                            static_cast<std::uint32_t>(m->second.hints.size()), m->second.hints.data());
+      } else {
+        xcb_delete_property(x_.get(), m->first, wmHints_);
+      }
+      m = marked_.erase(m);
+    } else {
+      ++m;
+    }
+  }
+  xcb_flush(x_.get());
+}
+
+void Iconifier::Handle(const xcb_generic_event_t* event) {
+  switch (event->response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY: {
+      auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+      if (e->parent != x_.root() || e->override_redirect) break;
+      Watch(e->window);
+      if (!watched_[e->window]) Consider(e->window);
+      break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+      auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (e->window == x_.root()) {
+        if (e->atom != clientList_) break;
+        for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) {
+          if (!watched_.count(w)) {
+            Watch(w);
+            if (!watched_[w]) Consider(w);
+          }
+        }
+        break;
+      }
+      if (!watched_.count(e->window) || watched_[e->window]) break;
+      if (e->atom == wmState_ && e->state == XCB_PROPERTY_NEW_VALUE) {
+        Managed(e->window);
+      } else if (e->atom == wmHints_ && marked_.count(e->window)) {
+        // The program wrote its own hints over ours before mapping.
+        if (x_.Values(e->window, wmState_, wmState_).empty()) MarkIconic(e->window, marked_[e->window].target);
+      } else if (e->atom == startupId_ || e->atom == leader_ || e->atom == pid_ || e->atom == type_ ||
+                 e->atom == XCB_ATOM_WM_TRANSIENT_FOR) {
+        Consider(e->window);
+      }
+      break;
+    }
+    case XCB_MAP_NOTIFY: {
+      auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+      if (watched_.count(e->window) && !watched_[e->window]) Managed(e->window);
+      break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+      auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+      marked_.erase(e->window);
+      watched_.erase(e->window);
+      for (Target& t : targets_) {
+        if (t.chosen == e->window && !t.done) t.chosen = 0;  // gone: its next window, then
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+int Iconifier::State(xcb_window_t w) {
+  auto state = x_.Values(w, wmState_, wmState_);
+  return state.empty() ? 0 : static_cast<int>(state.front());
+}
+
+void Iconifier::RequestIconic(xcb_window_t w) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = w;
+  event.type = changeState_;
+  event.data.data32[0] = kIconicState;
+  xcb_send_event(x_.get(), 0, x_.root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(x_.get());
+  for (Target& t : targets_) {
+    if (t.chosen == w) t.lastRequest = Clock::now();
+  }
+}
+
+void Iconifier::Tick() {
+  auto now = Clock::now();
+  for (Target& t : targets_) {
+    if (t.done || t.chosen == 0 || now >= t.deadline) continue;
+    int state = State(t.chosen);
+    if (state == static_cast<int>(kIconicState)) {
+      if (t.iconicSince == Clock::time_point{}) t.iconicSince = now;
+      if (now - t.iconicSince >= kSettle) t.done = true;
+      continue;
+    }
+    // Not iconic (yet, or mapped again by the program): ask, and ask again.
+    t.iconicSince = {};
+    auto attrs = x_.Attributes(t.chosen);
+    bool shown = state != 0 || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED);
+    if (shown && now - t.lastRequest >= kAskAgain) RequestIconic(t.chosen);
+  }
+}
+
+}  // namespace vorl::minimize

@@ -1,0 +1,68 @@
+#pragma once
+// Iconifies the first top-level window of each program it is told about,
+// and no other window. A window is a program's when its startup id (its own
+// or its client leader's) is the program's, or when the process that owns
+// it is the program or a descendant, or was started with the program's id.
+// A matching window not yet mapped is marked to be mapped iconic, so that it
+// never shows; one mapped normal is asked to iconify until it is and stays so.
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "minimize/x_connection.h"
+
+namespace vorl::minimize {
+
+using Clock = std::chrono::steady_clock;
+
+class Iconifier {
+ public:
+  explicit Iconifier(XConnection& x);
+
+  void AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit);
+  // One event of the X server.
+  void Handle(const xcb_generic_event_t* event);
+  // Checks and asks again; call at least every `kTick`.
+  void Tick();
+  // True while a program still waits for its window to end iconic.
+  bool Waiting() const;
+
+  static constexpr std::chrono::milliseconds kTick{50};
+
+ private:
+  struct Target {
+    pid_t pid;
+    std::string startupId;
+    Clock::time_point deadline;
+    xcb_window_t chosen = 0;
+    bool done = false;
+    Clock::time_point iconicSince{};
+    Clock::time_point lastRequest{};
+  };
+  struct Marked {
+    std::size_t target;
+    bool hadHints;
+    std::vector<std::uint32_t> hints;  // the program's own, to give back
+  };
+
+  void Watch(xcb_window_t w);
+  void Consider(xcb_window_t w);
+  int TargetOf(xcb_window_t w);
+  bool Eligible(xcb_window_t w);
+  void MarkIconic(xcb_window_t w, std::size_t target);
+  void Managed(xcb_window_t w);
+  void RequestIconic(xcb_window_t w);
+  int State(xcb_window_t w);
+
+  XConnection& x_;
+  xcb_atom_t startupId_, leader_, pid_, type_, normal_, dialog_, wmState_, wmHints_, changeState_, clientList_;
+  std::vector<Target> targets_;
+  std::map<xcb_window_t, Marked> marked_;
+  std::map<xcb_window_t, bool> watched_;  // every window seen, and whether it was passed over for good
+};
+
+}  // namespace vorl::minimize

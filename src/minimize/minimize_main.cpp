@@ -1,0 +1,61 @@
+// vorlboot-minimize: iconifies the first top-level window of each program it
+// is told about, then exits. It reads "PID STARTUP-ID" lines on standard
+// input, one per started program, until the input ends, and gives up on a
+// program that shows no window within the time limit.
+//
+//   vorlboot-minimize [--limit-ms N]
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "minimize/iconifier.h"
+#include "minimize/x_connection.h"
+
+int main(int argc, char** argv) {
+  long limitMs = 30000;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--limit-ms") == 0) limitMs = std::atol(argv[i + 1]);
+  }
+  vorl::minimize::XConnection x;
+  if (!x.ok()) return 1;
+  // Without a window manager there is nobody to iconify a window.
+  if (x.Values(x.root(), x.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) return 0;
+
+  vorl::minimize::Iconifier iconifier(x);
+  std::string pending;
+  bool inputOpen = true;
+  for (;;) {
+    if (!inputOpen && !iconifier.Waiting()) return 0;
+    pollfd fds[2] = {{xcb_get_file_descriptor(x.get()), POLLIN, 0}, {0, POLLIN, 0}};
+    poll(fds, inputOpen ? 2 : 1, static_cast<int>(vorl::minimize::Iconifier::kTick.count()));
+    if (inputOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
+      char buf[4096];
+      ssize_t n = read(0, buf, sizeof buf);
+      if (n <= 0) {
+        inputOpen = false;
+      } else {
+        pending.append(buf, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+          std::istringstream line(pending.substr(0, nl));
+          pending.erase(0, nl + 1);
+          long pid = 0;
+          std::string startupId;
+          if (line >> pid) {
+            line >> startupId;
+            iconifier.AddTarget(static_cast<pid_t>(pid), startupId, std::chrono::milliseconds(limitMs));
+          }
+        }
+      }
+    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) {
+      iconifier.Handle(event);
+      free(event);
+    }
+    if (xcb_connection_has_error(x.get())) return 1;
+    iconifier.Tick();
+  }
+}

@@ -1,0 +1,195 @@
+// Ordinary programs from Debian started minimised under a real window
+// manager: plain Xlib and Xt programs that say nothing of who they are, a GTK
+// dialog, programs started through scripts, several at once; each ends
+// iconic, and a program started meanwhile by someone else stays as it is.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <map>
+#include <thread>
+
+#include "launcher/launcher.h"
+#include "platform/real_profile_service.h"
+#include "platform/real_shell.h"
+#include "support/eventually.h"
+#include "support/recording_platform.h"
+#include "support/temp_dir.h"
+#include "support/window_manager.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+
+const std::string kHelper = VORL_MINIMIZE_HELPER;
+
+// The managed windows by the instance part of their WM_CLASS.
+std::multimap<std::string, xcb_window_t> ManagedByClass(xcb_connection_t* c) {
+  std::multimap<std::string, xcb_window_t> found;
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto* list = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, test::InternAtom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
+  if (!list) return found;
+  auto* windows = static_cast<xcb_window_t*>(xcb_get_property_value(list));
+  for (int i = 0; i < xcb_get_property_value_length(list) / 4; ++i) {
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+    if (r && xcb_get_property_value_length(r) > 0) {
+      found.emplace(std::string(static_cast<char*>(xcb_get_property_value(r))), windows[i]);
+    }
+    free(r);
+  }
+  free(list);
+  return found;
+}
+
+class RealPrograms : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.ok());
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    unsetenv("XDG_SESSION_TYPE");
+    unsetenv("DESKTOP_STARTUP_ID");
+    conn_ = xcb_connect(server_.display().c_str(), nullptr);
+  }
+  void TearDown() override {
+    for (pid_t pid : bystanders_) kill(pid, SIGKILL);
+    xcb_disconnect(conn_);
+  }
+  // Started by someone else while ours start.
+  void StartBystander(const char* program) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      execlp(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    bystanders_.push_back(pid);
+  }
+  std::filesystem::path Script(const std::string& name, const std::string& text) {
+    auto path = dir_.Write(name, text);
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+  // WM_STATE of the one window of `cls` once it has one and it has settled:
+  // 1 normal, 3 iconic.
+  int SettledState(const std::string& cls, bool expectIconic = true) {
+    test::X11Look look(server_.display());
+    xcb_window_t w = 0;
+    if (!Eventually([&] {
+          auto found = ManagedByClass(conn_);
+          auto it = found.find(cls);
+          return it != found.end() && (w = it->second) != 0 && look.State(w) != 0;
+        }, 20000)) {
+      return 0;
+    }
+    if (expectIconic) Eventually([&] { return look.State(w) == 3; }, 10000);
+    // Still so a while later: not mapped again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return look.State(w);
+  }
+
+  test::Xvfb server_;
+  test::TempDir dir_;
+  xcb_connection_t* conn_ = nullptr;
+  std::vector<pid_t> bystanders_;
+};
+
+struct Start {
+  std::string program, parameters;
+};
+struct ProgramsCase {
+  const char* name;
+  std::vector<Start> starts;
+  std::vector<std::string> iconic;  // WM_CLASS instances that must end iconic
+};
+void PrintTo(const ProgramsCase& c, std::ostream* os) { *os << c.name; }
+
+using WindowManagerKind = test::WindowManager::Kind;
+
+class Minimised : public RealPrograms,
+                  public testing::WithParamInterface<std::tuple<WindowManagerKind, ProgramsCase>> {};
+
+TEST_P(Minimised, EveryStartedWindowEndsIconicAndTheBystanderNormal) {
+  const ProgramsCase& c = std::get<1>(GetParam());
+  test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
+  ASSERT_TRUE(wm.ok());
+  Script("exec-xeyes", "#!/bin/sh\nexec xeyes\n");
+  Script("fork-xclock", "#!/bin/sh\nxclock &\n");  // ends at once: xclock is nobody's child of ours
+  {
+    RealShell shell(kHelper, 30000);
+    for (const Start& s : c.starts) {
+      std::string program = s.program.rfind("./", 0) == 0 ? (dir_.path() / s.program.substr(2)).string() : s.program;
+      ASSERT_EQ(shell.ShellExecute(program, s.parameters.empty() ? std::nullopt : std::optional(s.parameters),
+                                   SW_SHOWMINIMIZED), 33);
+    }
+    StartBystander("xlogo");
+  }
+  for (const std::string& cls : c.iconic) EXPECT_EQ(SettledState(cls), 3) << cls;
+  EXPECT_EQ(SettledState("xlogo", false), 1) << "the bystander was touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Minimised, testing::Combine(
+    testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4), testing::Values(
+    ProgramsCase{"Xterm", {{"xterm", ""}}, {"xterm"}},
+    ProgramsCase{"XeyesThatSaysNothingOfItself", {{"xeyes", ""}}, {"xeyes"}},
+    ProgramsCase{"GtkDialog", {{"zenity", "--entry --text=minimised"}}, {"zenity"}},
+    ProgramsCase{"FourAtOnce", {{"xterm", ""}, {"xeyes", ""}, {"xclock", ""}, {"zenity", "--entry"}},
+                 {"xterm", "xeyes", "xclock", "zenity"}},
+    ProgramsCase{"ThroughAScriptThatExecs", {{"./exec-xeyes", ""}}, {"xeyes"}},
+    ProgramsCase{"ThroughAScriptThatForksAndEnds", {{"./fork-xclock", ""}}, {"xclock"}})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == WindowManagerKind::Openbox ? "Openbox_" : "Xfwm4_") +
+             std::get<1>(info.param).name;
+    });
+
+// The Common configuration's programs start minimised too.
+TEST_F(RealPrograms, TheCommonConfigurationsProgramsToo) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  RealProfileService service;
+  TIniFile ini(service, dir_.Write("VORL.INI", "[Options]\nStartMinimized=1\nCommon=Tools\n"
+                                                "[Work]\nt=T,\"xterm\"\n[Tools]\nc=C,\"xclock\"\n").string());
+  ProgramState state;
+  test::CallLog log;
+  test::RecordingMouse mouse(log);
+  test::RecordingDialogs dialogs(log);
+  {
+    RealShell shell(kHelper, 30000);
+    Launcher launcher(ini, state, shell, mouse, dialogs);
+    state.Selected = "Work";
+    launcher.RunConfiguration();
+    launcher.ApplySwapMouse();
+    launcher.RunCommonConfiguration();
+  }
+  EXPECT_EQ(SettledState("xterm"), 3);
+  EXPECT_EQ(SettledState("xclock"), 3);
+  EXPECT_EQ(log, test::CallLog{"mouse normal"});
+}
+
+// Once is not enough: the request can be lost, so it must be checked and made again.
+TEST_F(RealPrograms, OneXtermTwentyTimesOverEndsIconicEveryTime) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  int iconic = 0;
+  for (int run = 0; run < 20; ++run) {
+    {
+      RealShell shell(kHelper, 30000);
+      ASSERT_EQ(shell.ShellExecute("xterm", std::nullopt, SW_SHOWMINIMIZED), 33);
+    }
+    iconic += SettledState("xterm") == 3;
+    for (auto [cls, w] : ManagedByClass(conn_)) {
+      if (cls == "xterm") xcb_kill_client(conn_, w);
+    }
+    xcb_flush(conn_);
+    Eventually([&] { return ManagedByClass(conn_).count("xterm") == 0; });
+  }
+  EXPECT_EQ(iconic, 20);
+}
+
+}  // namespace
+}  // namespace vorl
