@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "launcher/launcher.h"
 #include "platform/real_profile_service.h"
@@ -144,9 +145,13 @@ TEST(LaunchFaults, FifteenHundredRunningProgramsUnderAFewDescriptors) {
   expected.push_back("mouse swapped");
   expected.push_back("open common 33");
   EXPECT_EQ(log, expected);
-  auto records = test::InStartOrder(test::WaitForStartRecords(record, kPrograms + 1, std::chrono::seconds(60)));
+  // The order is the log's; process ids may wrap around among so many.
+  auto records = test::WaitForStartRecords(record, kPrograms + 1, std::chrono::seconds(60));
   ASSERT_EQ(records.size(), static_cast<std::size_t>(kPrograms + 1));
-  EXPECT_EQ(records.back().args, std::vector<std::string>{"common"});
+  std::set<std::string> arrived;
+  for (const auto& r : records) arrived.insert(r.args.empty() ? "" : r.args.front());
+  EXPECT_EQ(arrived.size(), static_cast<std::size_t>(kPrograms + 1));
+  EXPECT_EQ(arrived.count("common"), 1u);
 
   for (const auto& r : records) kill(r.pid, SIGTERM);
   ReapThroughEventLoop();
