@@ -37,8 +37,16 @@ std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& file, 
 }
 
 std::vector<StartRecord> InStartOrder(std::vector<StartRecord> records) {
+  // Ids wrap around at pid_max: when the records span more than half of it,
+  // the small ones were handed out after the large ones.
+  long pidMax = 32768;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  auto [low, high] = std::minmax_element(records.begin(), records.end(),
+                                         [](const StartRecord& a, const StartRecord& b) { return a.pid < b.pid; });
+  const bool wrapped = !records.empty() && high->pid - low->pid > pidMax / 2;
+  auto order = [&](const StartRecord& r) { return wrapped && r.pid < pidMax / 2 ? r.pid + pidMax : long{r.pid}; };
   std::stable_sort(records.begin(), records.end(),
-                   [](const StartRecord& a, const StartRecord& b) { return a.pid < b.pid; });
+                   [&](const StartRecord& a, const StartRecord& b) { return order(a) < order(b); });
   return records;
 }
 
