@@ -2,7 +2,12 @@
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <cerrno>
 
@@ -26,22 +31,46 @@ void FlushSessionBus() {
   g_object_unref(bus);
 }
 
-// What a start asked to be minimised needs: the watcher and a startup id.
-struct MinimizeRequest {
+// What follows a start: the unit of its own, and the minimising if asked.
+struct AfterStart {
+  SessionUnits* units = nullptr;
+  std::string unitId, programName;
   MinimizeWatcher* watcher = nullptr;
   std::string startupId;  // empty: start normally
+
+  void Started(pid_t pid) const {
+    units->PlaceInOwnUnit(pid, unitId, programName);
+    if (!startupId.empty()) watcher->Watch(pid, startupId);
+  }
 };
 
 void OnLaunched(GAppLaunchContext*, GAppInfo*, GVariant* platformData, gpointer data) {
-  auto* request = static_cast<MinimizeRequest*>(data);
   gint32 pid = 0;
-  if (g_variant_lookup(platformData, "pid", "i", &pid) && pid > 0) {
-    request->watcher->Watch(pid, request->startupId);
+  if (g_variant_lookup(platformData, "pid", "i", &pid) && pid > 0) static_cast<AfterStart*>(data)->Started(pid);
+}
+
+// Runs in the launched program before it execs: a session of its own and a
+// clean signal state, as our direct starts have. Only async-signal-safe calls.
+void DetachChild(gpointer) {
+  setsid();
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
   }
 }
 
+std::string WithoutDesktopSuffix(std::string id) {
+  const std::string suffix = ".desktop";
+  if (id.size() > suffix.size() && id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    id.resize(id.size() - suffix.size());
+  }
+  return id;
+}
+
 std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::uint16_t failure,
-                     MinimizeRequest& minimize, const std::vector<EnvOverride>& childEnv) {
+                     AfterStart& after, const std::vector<EnvOverride>& childEnv) {
   GAppLaunchContext* context = g_app_launch_context_new();
   g_app_launch_context_unsetenv(context, "DESKTOP_STARTUP_ID");
   g_app_launch_context_unsetenv(context, "XDG_ACTIVATION_TOKEN");
@@ -52,16 +81,26 @@ std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::u
       g_app_launch_context_unsetenv(context, o.name.c_str());
     }
   }
-  if (!minimize.startupId.empty()) {
-    g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", minimize.startupId.c_str());
-    g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &minimize);
-  }
+  if (!after.startupId.empty()) g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", after.startupId.c_str());
+  const char* id = g_app_info_get_id(app);
+  after.unitId = WithoutDesktopSuffix(id ? id : g_app_info_get_executable(app) ? g_app_info_get_executable(app) : "app");
+  after.programName = g_app_info_get_name(app) ? g_app_info_get_name(app) : after.unitId;
+  g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
   GList* list = nullptr;
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, const_cast<char*>(it->c_str()));
   }
   GError* error = nullptr;
-  gboolean ok = g_app_info_launch_uris(app, list, context, &error);
+  gboolean ok = FALSE;
+  if (G_IS_DESKTOP_APP_INFO(app)) {
+    int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ok = g_desktop_app_info_launch_uris_as_manager_with_fds(
+        G_DESKTOP_APP_INFO(app), list, context, G_SPAWN_SEARCH_PATH, DetachChild, nullptr, nullptr, nullptr,
+        devNull, -1, -1, &error);
+    if (devNull >= 0) close(devNull);
+  } else {
+    ok = g_app_info_launch_uris(app, list, context, &error);
+  }
   g_list_free(list);
   g_object_unref(context);
   if (G_IS_DESKTOP_APP_INFO(app) &&
@@ -74,16 +113,17 @@ std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::u
   return result;
 }
 
-std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, MinimizeRequest& minimize,
+std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after,
                            const std::vector<EnvOverride>& childEnv) {
   SpawnOptions options;
   options.overrides = childEnv;
   pid_t pid = 0;
   options.pidOut = &pid;
-  if (!minimize.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + minimize.startupId);
+  if (!after.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + after.startupId);
   int error = SpawnDetached(reaper, plan.target, plan.arguments, options);
   if (error == 0) {
-    if (!minimize.startupId.empty()) minimize.watcher->Watch(pid, minimize.startupId);
+    after.unitId = after.programName = std::filesystem::path(plan.target).filename().string();
+    after.Started(pid);
     return kStarted;
   }
   // The file is there, so what is missing is its interpreter or loader.
@@ -99,23 +139,27 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       int showMode) {
   OpenPlan plan = PlanOpen(program, parameters);
   if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
-  MinimizeRequest minimize;
-  if (showMode == SW_SHOWMINIMIZED) minimize = {&minimize_, minimize_.NewStartupId()};
+  AfterStart after;
+  after.units = &units_;
+  if (showMode == SW_SHOWMINIMIZED) {
+    after.watcher = &minimize_;
+    after.startupId = minimize_.NewStartupId();
+  }
   switch (plan.kind) {
     case OpenPlan::Kind::Program:
-      return StartProgram(reaper_, plan, minimize, childEnv_);
+      return StartProgram(reaper_, plan, after, childEnv_);
     case OpenPlan::Kind::DesktopEntry:
-      return Launch(plan.application.get(), plan.arguments, kOutOfResources, minimize, childEnv_);
+      return Launch(plan.application.get(), plan.arguments, kOutOfResources, after, childEnv_);
     case OpenPlan::Kind::Document: {
       GFile* file = g_file_new_for_path(plan.target.c_str());
       char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan.application.get(), {uri}, kAssociationIncomplete, minimize, childEnv_);
+      std::uint16_t result = Launch(plan.application.get(), {uri}, kAssociationIncomplete, after, childEnv_);
       g_free(uri);
       g_object_unref(file);
       return result;
     }
     case OpenPlan::Kind::Uri:
-      return Launch(plan.application.get(), {plan.target}, kAssociationIncomplete, minimize, childEnv_);
+      return Launch(plan.application.get(), {plan.target}, kAssociationIncomplete, after, childEnv_);
     case OpenPlan::Kind::Refused:
       break;
   }

@@ -4,6 +4,7 @@
 #include "platform/child_reaper.h"
 #include "platform/minimize_watcher.h"
 #include "platform/process_spawn.h"
+#include "platform/session_units.h"
 #include "platform/shell.h"
 
 namespace vorl {
@@ -23,11 +24,13 @@ class RealShell : public Shell {
                              const std::optional<std::string>& parameters,
                              int showMode) override;
   const MinimizeWatcher& Minimizer() const { return minimize_; }
+  SessionUnits& Units() { return units_; }
 
  private:
   std::vector<EnvOverride> childEnv_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
+  SessionUnits units_;  // last: its requests are answered before the rest goes
 };
 
 }  // namespace vorl

@@ -158,21 +158,51 @@ TEST(LaunchFaults, FifteenHundredRunningProgramsUnderAFewDescriptors) {
   EXPECT_TRUE(Children().empty()) << Children().size() << " children left unreaped";
 }
 
-TEST(LaunchFaults, StartedProgramsSurviveAHangUpOfTheStartersSession) {
+// By every route a program is started in a session of its own, with
+// standard input from /dev/null and no descriptor beyond 0-2, so that a
+// hang-up of the starter's terminal does not reach it.
+struct Route {
+  const char* name;
+  const char* program;  // RECORDER, ENTRY or DOCUMENT stand for the test's own
+  const char* parameters;
+};
+void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
+
+class StartedBy : public testing::TestWithParam<Route> {};
+
+TEST_P(StartedBy, ASessionOfItsOwnThatSurvivesAHangUpOfTheStartersTerminal) {
   test::TempDir dir;
   auto record = dir.path() / "record.txt";
   setenv("VORL_RECORD_FILE", record.c_str(), 1);
   setenv("VORL_RECORD_LINGER_MS", "8000", 1);
+  // Our applications only: the recorder opens text files and is a desktop entry.
+  std::filesystem::create_directories(dir.path() / "sys");
+  std::filesystem::create_directory_symlink("/usr/share/mime", dir.path() / "sys/mime");
+  setenv("XDG_DATA_DIRS", (dir.path() / "sys").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  auto entry = dir.Write("data/applications/vorl-recorder.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + RecorderPath() +
+                             " --opened %F\nMimeType=text/plain;\n");
+  dir.Write("config/mimeapps.list", "[Default Applications]\ntext/plain=vorl-recorder.desktop\n");
+  auto document = dir.Write("notes.txt", "plain text\n");
+  const Route& r = GetParam();
+  std::string program = r.program == std::string("RECORDER") ? RecorderPath()
+                        : r.program == std::string("ENTRY") ? entry.string() : document.string();
+
   int master = -1;
   pid_t starter = forkpty(&master, nullptr, nullptr, nullptr);
   if (starter == 0) {
     std::string helper = std::string(VORL_TEST_HELPERS_DIR) + "/vorl_starter";
-    execl(helper.c_str(), helper.c_str(), RecorderPath().c_str(), "hung-up", static_cast<char*>(nullptr));
+    execl(helper.c_str(), helper.c_str(), program.c_str(), r.parameters, static_cast<char*>(nullptr));
     _exit(127);
   }
   unsetenv("VORL_RECORD_LINGER_MS");
   auto records = test::WaitForStartRecords(record, 1);
   ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].sid, records[0].pid) << "not in a session of its own";
+  EXPECT_EQ(records[0].stdinTarget, "/dev/null");
+  EXPECT_EQ(records[0].fds, "0,1,2");
   close(master);  // the terminal hangs up: its session gets SIGHUP
   int status = 0;
   ASSERT_EQ(waitpid(starter, &status, 0), starter);
@@ -181,6 +211,12 @@ TEST(LaunchFaults, StartedProgramsSurviveAHangUpOfTheStartersSession) {
   EXPECT_TRUE(Alive(records[0].pid)) << "the started program died with its starter's session";
   kill(records[0].pid, SIGTERM);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, StartedBy, testing::Values(
+    Route{"AProgram", "RECORDER", "hung-up"},
+    Route{"ADesktopEntry", "ENTRY", "/tmp/one"},
+    Route{"ADocument", "DOCUMENT", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchFaults, BadTargetsGiveTheirNumberAndStartNothing) {
   test::TempDir dir;

@@ -1,0 +1,94 @@
+#include "platform/session_units.h"
+
+#include <gio/gio.h>
+
+#include <cstdio>
+
+namespace vorl {
+namespace {
+
+constexpr const char* kManager = "org.freedesktop.systemd1";
+
+void OnAnswer(GObject* source, GAsyncResult* result, gpointer pending) {
+  // A refusal changes nothing for the program: it runs as it was started.
+  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
+  if (reply) g_variant_unref(reply);
+  --*static_cast<int*>(pending);
+}
+
+}  // namespace
+
+std::string EscapeUnitNamePart(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    bool plain = g_ascii_isalnum(c) || c == ':' || c == '_' || (c == '.' && i > 0);
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  return out.empty() ? "unnamed" : out;
+}
+
+std::string ScopeName(const std::string& id, pid_t pid) {
+  return "app-vorlboot-" + EscapeUnitNamePart(id) + "-" + std::to_string(pid) + ".scope";
+}
+
+SessionUnits::~SessionUnits() {
+  Finish(std::chrono::milliseconds(1000));
+  if (answers_->pending == 0) delete answers_;
+  if (bus_) g_object_unref(bus_);
+}
+
+bool SessionUnits::Available() {
+  if (looked_) return available_;
+  looked_ = true;
+  GError* error = nullptr;
+  bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (error) g_error_free(error);
+  if (!bus_) return false;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", kManager), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, nullptr);
+  if (reply) {
+    gboolean owned = FALSE;
+    g_variant_get(reply, "(b)", &owned);
+    available_ = owned;
+    g_variant_unref(reply);
+  }
+  return available_;
+}
+
+void SessionUnits::PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName) {
+  if (pid <= 0 || !Available()) return;
+  GVariantBuilder properties;
+  g_variant_builder_init(&properties, G_VARIANT_TYPE("a(sv)"));
+  const guint32 pids[] = {static_cast<guint32>(pid)};
+  g_variant_builder_add(&properties, "(sv)", "PIDs",
+                        g_variant_new_fixed_array(G_VARIANT_TYPE_UINT32, pids, 1, sizeof(guint32)));
+  g_variant_builder_add(&properties, "(sv)", "Slice", g_variant_new_string("app.slice"));
+  std::string description = programName + ", started by Vorl Boot";
+  g_variant_builder_add(&properties, "(sv)", "Description", g_variant_new_string(description.c_str()));
+  g_variant_builder_add(&properties, "(sv)", "CollectMode", g_variant_new_string("inactive-or-failed"));
+  GVariant* auxiliary = g_variant_new_array(G_VARIANT_TYPE("(sa(sv))"), nullptr, 0);
+  std::string name = ScopeName(id, pid);
+  ++answers_->pending;
+  g_dbus_connection_call(bus_, kManager, "/org/freedesktop/systemd1", "org.freedesktop.systemd1.Manager",
+                         "StartTransientUnit",
+                         g_variant_new("(ssa(sv)@a(sa(sv)))", name.c_str(), "fail", &properties, auxiliary),
+                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, OnAnswer, &answers_->pending);
+}
+
+void SessionUnits::Finish(std::chrono::milliseconds limit) {
+  if (answers_->pending == 0) return;
+  const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
+  while (answers_->pending > 0 && g_get_monotonic_time() < deadline) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+}
+
+}  // namespace vorl

@@ -1,0 +1,49 @@
+#pragma once
+// Puts each started program in a unit of its own with the session's systemd
+// user manager, as desktop launchers do, so that it belongs to the session
+// and not to the chooser: stopping the chooser's unit leaves it running, and
+// the session's tools show and manage it by its own name.
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+
+struct _GDBusConnection;
+
+namespace vorl {
+
+// systemd's escaping for a part of a unit name.
+std::string EscapeUnitNamePart(const std::string& text);
+// "app-vorlboot-<id>-<pid>.scope".
+std::string ScopeName(const std::string& id, pid_t pid);
+
+class SessionUnits {
+ public:
+  SessionUnits() = default;
+  ~SessionUnits();
+  SessionUnits(const SessionUnits&) = delete;
+  SessionUnits& operator=(const SessionUnits&) = delete;
+
+  // Asks, without waiting, for a transient scope holding `pid`. Nothing is
+  // asked without a session bus or a user manager on it; a refusal is let be.
+  void PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName);
+  // Waits until every request is answered, at most `limit` in all.
+  void Finish(std::chrono::milliseconds limit);
+  // Whether programs will get a unit of their own here.
+  bool Available();
+
+  int Pending() const { return answers_->pending; }
+
+ private:
+  // Outlives us when an answer is still out at the end.
+  struct Answers {
+    int pending = 0;
+  };
+
+  _GDBusConnection* bus_ = nullptr;
+  bool looked_ = false;
+  bool available_ = false;
+  Answers* answers_ = new Answers;
+};
+
+}  // namespace vorl
