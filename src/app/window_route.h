@@ -3,13 +3,12 @@
 // protocol never tells a client it was minimised, so where the session also
 // offers an X display the window goes through Xwayland, where minimise and
 // restore are seen; Qt falls back to Wayland if the X display cannot be opened.
-#include <functional>
 #include <optional>
 #include <string>
 
-namespace vorl {
+#include "platform/env_lookup.h"
 
-using EnvLookup = std::function<const char*(const char* name)>;
+namespace vorl {
 
 // The QT_QPA_PLATFORM value to run with, or none to leave Qt's choice (and
 // the environment's) alone.

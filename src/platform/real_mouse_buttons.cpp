@@ -1,8 +1,8 @@
 #include "platform/real_mouse_buttons.h"
 
+#include "platform/desktop_mouse.h"
 #include "platform/process_spawn.h"
 
-#include <gio/gio.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -12,29 +12,6 @@
 #include <vector>
 
 namespace vorl {
-namespace {
-
-constexpr const char* kGnomeMouseSchema = "org.gnome.desktop.peripherals.mouse";
-
-bool IsWaylandSession() {
-  const char* type = std::getenv("XDG_SESSION_TYPE");
-  return type && std::strcmp(type, "wayland") == 0;
-}
-
-bool SetGnomeLeftHanded(bool swap) {
-  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (!source) return false;
-  GSettingsSchema* schema = g_settings_schema_source_lookup(source, kGnomeMouseSchema, TRUE);
-  if (!schema) return false;
-  g_settings_schema_unref(schema);
-  GSettings* settings = g_settings_new(kGnomeMouseSchema);
-  g_settings_set_boolean(settings, "left-handed", swap);
-  g_settings_sync();
-  g_object_unref(settings);
-  return true;
-}
-
-}  // namespace
 
 PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
                                 std::chrono::milliseconds limit) {
@@ -71,7 +48,23 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
 }
 
 void RealMouseButtons::SwapMouseButton(bool swap) {
-  if (IsWaylandSession() && SetGnomeLeftHanded(swap)) return;
+  // The desktop's own setting, where it keeps one: setting the pointer map
+  // under it would fight it, or reach only the X programs.
+  switch (ChooseMouseRoute(std::getenv)) {
+    case MouseRoute::GnomeSetting:
+      if (SetGnomeLeftHanded(swap) || IsWaylandSession(std::getenv)) return;
+      break;  // GNOME's settings are not installed: the X server's map, then
+    case MouseRoute::KWin:
+      SetKWinLeftHanded(swap);
+      return;
+    case MouseRoute::Sway:
+      SetSwayLeftHanded(swap);
+      return;
+    case MouseRoute::None:
+      return;
+    case MouseRoute::X11PointerMap:
+      break;
+  }
   if (finisher_.empty()) {
     SetX11ButtonsSwapped(swap);
     return;

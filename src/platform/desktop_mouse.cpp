@@ -1,0 +1,154 @@
+#include "platform/desktop_mouse.h"
+
+#include <gio/gio.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace vorl {
+namespace {
+
+constexpr const char* kGnomeMouseSchema = "org.gnome.desktop.peripherals.mouse";
+constexpr int kCallTimeoutMs = 1000;
+
+bool Named(std::string_view desktop, const char* name) { return g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0; }
+
+GVariant* CallKWin(GDBusConnection* bus, const std::string& path, const char* method, GVariant* args) {
+  return g_dbus_connection_call_sync(bus, "org.kde.KWin", path.c_str(), "org.freedesktop.DBus.Properties", method,
+                                     args, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr,
+                                     nullptr);
+}
+
+}  // namespace
+
+bool IsWaylandSession(const EnvLookup& env) {
+  const char* type = env("XDG_SESSION_TYPE");
+  const char* waylandDisplay = env("WAYLAND_DISPLAY");
+  return (type && std::strcmp(type, "wayland") == 0) || (waylandDisplay && *waylandDisplay);
+}
+
+MouseRoute ChooseMouseRoute(const EnvLookup& env) {
+  const bool wayland = IsWaylandSession(env);
+  const char* desktops = env("XDG_CURRENT_DESKTOP");
+  std::string_view list = desktops ? desktops : "";
+  while (!list.empty()) {
+    std::size_t colon = list.find(':');
+    std::string_view desktop = list.substr(0, colon);
+    for (const char* gnomeLike : {"GNOME", "Unity", "Budgie", "Pantheon"}) {
+      if (Named(desktop, gnomeLike)) return MouseRoute::GnomeSetting;
+    }
+    if (Named(desktop, "KDE")) return wayland ? MouseRoute::KWin : MouseRoute::X11PointerMap;
+    if (Named(desktop, "sway")) return MouseRoute::Sway;
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return wayland ? MouseRoute::None : MouseRoute::X11PointerMap;
+}
+
+std::string DescribeMouseRoute(MouseRoute route) {
+  switch (route) {
+    case MouseRoute::GnomeSetting:
+      return "GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)";
+    case MouseRoute::KWin:
+      return "KWin's input devices (leftHanded of each pointer)";
+    case MouseRoute::Sway:
+      return "sway's IPC (input type:pointer left_handed)";
+    case MouseRoute::X11PointerMap:
+      return "the X server's pointer map (buttons 1 and 3)";
+    case MouseRoute::None:
+      break;
+  }
+  return "nothing: this Wayland desktop offers no way to set it, so SwapMouse has no effect here";
+}
+
+bool HasGnomeMouseSettings() {
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  if (!source) return false;
+  GSettingsSchema* schema = g_settings_schema_source_lookup(source, kGnomeMouseSchema, TRUE);
+  if (!schema) return false;
+  g_settings_schema_unref(schema);
+  return true;
+}
+
+bool SetGnomeLeftHanded(bool swap) {
+  if (!HasGnomeMouseSettings()) return false;
+  GSettings* settings = g_settings_new(kGnomeMouseSchema);
+  bool ok = g_settings_set_boolean(settings, "left-handed", swap);
+  g_settings_sync();
+  g_object_unref(settings);
+  return ok;
+}
+
+bool SetKWinLeftHanded(bool swap) {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus) return false;
+  const std::string manager = "/org/kde/KWin/InputDevice";
+  GVariant* names = CallKWin(bus, manager, "Get",
+                             g_variant_new("(ss)", "org.kde.KWin.InputDeviceManager", "devicesSysNames"));
+  bool any = false;
+  if (names) {
+    GVariant* value = nullptr;
+    g_variant_get(names, "(v)", &value);
+    GVariantIter it;
+    g_variant_iter_init(&it, value);
+    const char* name = nullptr;
+    while (g_variant_iter_next(&it, "&s", &name)) {
+      const std::string device = manager + "/" + name;
+      GVariant* pointer = CallKWin(bus, device, "Get", g_variant_new("(ss)", "org.kde.KWin.InputDevice", "pointer"));
+      if (!pointer) continue;
+      GVariant* isPointer = nullptr;
+      g_variant_get(pointer, "(v)", &isPointer);
+      if (g_variant_is_of_type(isPointer, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(isPointer)) {
+        GVariant* set = CallKWin(bus, device, "Set",
+                                 g_variant_new("(ssv)", "org.kde.KWin.InputDevice", "leftHanded",
+                                               g_variant_new_boolean(swap)));
+        if (set) {
+          any = true;
+          g_variant_unref(set);
+        }
+      }
+      g_variant_unref(isPointer);
+      g_variant_unref(pointer);
+    }
+    g_variant_unref(value);
+    g_variant_unref(names);
+  }
+  g_object_unref(bus);
+  return any;
+}
+
+bool SetSwayLeftHanded(bool swap) {
+  const char* path = std::getenv("SWAYSOCK");
+  if (!path || !*path || std::strlen(path) >= sizeof(sockaddr_un::sun_path)) return false;
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, path);
+  // The i3 IPC: magic, payload length, message type 0 (RUN_COMMAND), payload.
+  std::string command = std::string("input type:pointer left_handed ") + (swap ? "enabled" : "disabled");
+  std::string message = "i3-ipc";
+  auto u32 = [&](std::uint32_t v) { message.append(reinterpret_cast<const char*>(&v), 4); };
+  u32(static_cast<std::uint32_t>(command.size()));
+  u32(0);
+  message += command;
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            send(fd, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size());
+  std::string reply;
+  while (ok && reply.find("}]") == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    char buf[512];
+    ssize_t n = poll(&p, 1, kCallTimeoutMs) > 0 ? recv(fd, buf, sizeof buf, 0) : -1;
+    if (n <= 0) break;
+    reply.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ok && reply.find("\"success\": true") != std::string::npos;
+}
+
+}  // namespace vorl
