@@ -10,7 +10,7 @@ packages=(
   dpkg-dev lintian debootstrap imagemagick x11-utils
   mutter xwayland weston qt6-wayland
   xterm x11-apps zenity xfwm4
-  systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg
+  systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
 )
 missing=()
 for p in "${packages[@]}"; do

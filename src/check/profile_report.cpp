@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <map>
@@ -16,8 +18,11 @@
 #include "framework/str_to_int.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_messages.h"
+#include "platform/desktop_mouse.h"
 #include "platform/open_plan.h"
 #include "platform/real_profile_service.h"
+#include "platform/session_bus.h"
+#include "platform/session_units.h"
 #include "platform/shell.h"
 #include "platform/text_limits.h"
 #include "profile/catalogue.h"
@@ -76,6 +81,18 @@ class Reporter {
     out_ << "ShowPause: " << (ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? "yes" : "no") << "\n";
     out_ << "StartMinimized: "
          << (ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false) ? "yes" : "no") << "\n";
+    out_ << "Mouse setting here: " << DescribeMouseRoute(ChooseMouseRoute(std::getenv)) << "\n";
+    out_ << "Started programs here: " << UnitsHere() << "\n";
+  }
+
+  // Whether the session's user manager will give each program a unit of its own.
+  static std::string UnitsHere() {
+    if (ProbeSessionBus(std::chrono::milliseconds(1000)) != SessionBus::Answers) {
+      return "no unit of their own (no session bus answers)";
+    }
+    SessionUnits units;
+    return units.Available() ? "each in a unit of its own (app-vorlboot-*.scope under app.slice)"
+                             : "no unit of their own (no systemd user manager on the session bus)";
   }
 
   void Configuration(const std::string& name, const std::string& role, bool applyMouse) {

@@ -50,6 +50,11 @@ class Reports : public testing::TestWithParam<ReportCase> {
     setenv("XDG_DATA_DIRS", "/usr/share", 1);
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (dir_ / "no-such-dir").c_str(), 1);
+    // An X11 session without a desktop named, and no session bus.
+    setenv("XDG_SESSION_TYPE", "x11", 1);
+    unsetenv("XDG_CURRENT_DESKTOP");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
   }
 };
 

@@ -67,6 +67,8 @@ cp "$work/units/$unit" "$XDG_RUNTIME_DIR/systemd/user/"
 systemctl --user set-environment DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
   XDG_CONFIG_DIRS="$work/none" PATH="$prefix/bin:/usr/bin:/bin"
 systemctl --user daemon-reload
+"$prefix/bin/vorlcheck" "$work/config/VORL.INI" | grep -q "Started programs here: each in a unit of its own" ||
+  fail "vorlcheck does not tell that programs get a unit of their own here"
 systemctl --user start "$unit"
 
 waitfor 30 test -s "$work/program.pid" || fail "the chooser started nothing"
