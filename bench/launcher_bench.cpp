@@ -110,6 +110,9 @@ void BM_RunConfiguration20(benchmark::State& state) {
   TimeStarts(state, [&] {
     programState.Selected = "Twenty";
     launcher.RunConfiguration();
+    // With a user manager on the session bus, each start asked for a scope:
+    // the chooser waits for the answers before it ends.
+    shell.Units().Finish(std::chrono::milliseconds(1000));
   }, ReapThroughEventLoop);
   std::filesystem::remove(path);
 }
