@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "launcher/launcher.h"
-#include "platform/real_profile_service.h"
-#include "platform/process_spawn.h"
-#include "platform/real_shell.h"
+#include "platform/ini/real_profile_service.h"
+#include "platform/shell/process_spawn.h"
+#include "platform/shell/real_shell.h"
 
 extern char** environ;
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/real_shell.h"
+#include "platform/shell/real_shell.h"
 #include "support/window_manager.h"
 #include "support/xvfb.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 #include "profile/catalogue.h"
 
 namespace {

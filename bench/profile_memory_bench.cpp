@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "check/profile_report.h"
 #include "framework/ini_file.h"
 #include "launcher/launch_entry.h"
-#include "platform/open_plan.h"
-#include "platform/real_profile_service.h"
+#include "platform/shell/open_plan.h"
+#include "platform/ini/real_profile_service.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
 

@@ -8,10 +8,10 @@
 #include "framework/application.h"
 #include "framework/qt_dialogs.h"
 #include "framework/qt_timer_platform.h"
-#include "platform/real_mouse_buttons.h"
-#include "platform/real_profile_service.h"
-#include "platform/real_shell.h"
-#include "platform/session_bus.h"
+#include "platform/mouse/real_mouse_buttons.h"
+#include "platform/ini/real_profile_service.h"
+#include "platform/shell/real_shell.h"
+#include "platform/session/session_bus.h"
 
 #include <chrono>
 #include <cstdlib>

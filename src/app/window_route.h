@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/env_lookup.h"
+#include "platform/session/env_lookup.h"
 
 namespace vorl {
 

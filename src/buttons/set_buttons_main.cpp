@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/real_mouse_buttons.h"
+#include "platform/mouse/real_mouse_buttons.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || (std::strcmp(argv[1], "swapped") != 0 && std::strcmp(argv[1], "normal") != 0)) {

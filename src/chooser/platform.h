@@ -2,9 +2,9 @@
 // Everything of the operating system that the window reaches, handed in at one place.
 #include "framework/dialogs.h"
 #include "framework/timer.h"
-#include "platform/mouse_buttons.h"
-#include "platform/profile_service.h"
-#include "platform/shell.h"
+#include "platform/mouse/mouse_buttons.h"
+#include "platform/ini/profile_service.h"
+#include "platform/shell/shell.h"
 
 namespace vorl {
 

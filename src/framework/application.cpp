@@ -6,7 +6,7 @@
 #include <new>
 
 #include "framework/library_failure.h"
-#include "platform/text_limits.h"
+#include "platform/ini/text_limits.h"
 
 namespace vorl {
 

@@ -3,8 +3,8 @@
 // setting, and the Common configuration after the chosen one.
 #include "framework/dialogs.h"
 #include "framework/ini_file.h"
-#include "platform/mouse_buttons.h"
-#include "platform/shell.h"
+#include "platform/mouse/mouse_buttons.h"
+#include "platform/shell/shell.h"
 #include "profile/program_state.h"
 
 namespace vorl {

@@ -15,8 +15,8 @@
 #include <set>
 
 #include "launcher/launcher.h"
-#include "platform/real_profile_service.h"
-#include "platform/real_shell.h"
+#include "platform/ini/real_profile_service.h"
+#include "platform/shell/real_shell.h"
 #include "support/recorder_log.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"

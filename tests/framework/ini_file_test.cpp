@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ini_file.h"
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 #include "support/temp_dir.h"
 
 namespace vorl {

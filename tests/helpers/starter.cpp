@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/real_shell.h"
+#include "platform/shell/real_shell.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

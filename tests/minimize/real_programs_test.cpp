@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "launcher/launcher.h"
-#include "platform/real_profile_service.h"
-#include "platform/real_shell.h"
+#include "platform/ini/real_profile_service.h"
+#include "platform/shell/real_shell.h"
 #include "support/eventually.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"

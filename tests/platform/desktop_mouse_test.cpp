@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/desktop_mouse.h"
+#include "platform/mouse/desktop_mouse.h"
 
 namespace vorl {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "platform/real_shell.h"
+#include "platform/shell/real_shell.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 #include "support/window_manager.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 
 namespace vorl {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 #include "support/temp_dir.h"
 
 namespace vorl {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/real_mouse_buttons.h"
+#include "platform/mouse/real_mouse_buttons.h"
 #include "support/eventually.h"
 #include "support/xvfb.h"
 

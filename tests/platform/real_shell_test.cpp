@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "platform/real_shell.h"
+#include "platform/shell/real_shell.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 

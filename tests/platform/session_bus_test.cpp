@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "platform/session_bus.h"
+#include "platform/session/session_bus.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/split_command.h"
+#include "platform/shell/split_command.h"
 
 namespace vorl {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 #include "profile/catalogue.h"
 #include "support/temp_dir.h"
 

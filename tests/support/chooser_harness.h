@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "chooser/main_form.h"
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 #include "support/manual_timer.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"

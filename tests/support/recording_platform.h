@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/dialogs.h"
-#include "platform/mouse_buttons.h"
-#include "platform/shell.h"
+#include "platform/mouse/mouse_buttons.h"
+#include "platform/shell/shell.h"
 
 namespace vorl::test {
 

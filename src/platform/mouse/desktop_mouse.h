@@ -5,7 +5,7 @@
 // X11 session in the server's pointer map. Other Wayland desktops offer none.
 #include <string>
 
-#include "platform/env_lookup.h"
+#include "platform/session/env_lookup.h"
 
 namespace vorl {
 

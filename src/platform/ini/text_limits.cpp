@@ -1,4 +1,4 @@
-#include "platform/text_limits.h"
+#include "platform/ini/text_limits.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "platform/profile_document.h"
+#include "platform/ini/profile_document.h"
 
 #include <cstdint>
 

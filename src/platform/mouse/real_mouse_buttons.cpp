@@ -1,7 +1,7 @@
-#include "platform/real_mouse_buttons.h"
+#include "platform/mouse/real_mouse_buttons.h"
 
-#include "platform/desktop_mouse.h"
-#include "platform/process_spawn.h"
+#include "platform/mouse/desktop_mouse.h"
+#include "platform/shell/process_spawn.h"
 
 #include <xcb/xcb.h>
 

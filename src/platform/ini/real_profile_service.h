@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile_document.h"
-#include "platform/profile_service.h"
+#include "platform/ini/profile_document.h"
+#include "platform/ini/profile_service.h"
 
 namespace vorl {
 

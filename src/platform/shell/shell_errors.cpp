@@ -1,10 +1,10 @@
-#include "platform/shell_errors.h"
+#include "platform/shell/shell_errors.h"
 
 #include <gio/gio.h>
 
 #include <cerrno>
 
-#include "platform/shell.h"
+#include "platform/shell/shell.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "platform/real_shell.h"
+#include "platform/shell/real_shell.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -11,9 +11,9 @@
 
 #include <cerrno>
 
-#include "platform/open_plan.h"
-#include "platform/process_spawn.h"
-#include "platform/shell_errors.h"
+#include "platform/shell/open_plan.h"
+#include "platform/shell/process_spawn.h"
+#include "platform/shell/shell_errors.h"
 
 namespace vorl {
 namespace {

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/child_reaper.h"
-#include "platform/mouse_buttons.h"
+#include "platform/shell/child_reaper.h"
+#include "platform/mouse/mouse_buttons.h"
 
 namespace vorl {
 

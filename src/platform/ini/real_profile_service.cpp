@@ -1,4 +1,4 @@
-#include "platform/real_profile_service.h"
+#include "platform/ini/real_profile_service.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,7 +10,7 @@
 #include <ctime>
 #include <cstdlib>
 
-#include "platform/text_limits.h"
+#include "platform/ini/text_limits.h"
 
 namespace vorl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/open_plan.h"
+#include "platform/shell/open_plan.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/shell.h"
-#include "platform/shell_errors.h"
-#include "platform/split_command.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/shell_errors.h"
+#include "platform/shell/split_command.h"
 
 namespace vorl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/session_units.h"
+#include "platform/session/session_units.h"
 
 #include <gio/gio.h>
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/child_reaper.h"
+#include "platform/shell/child_reaper.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "platform/minimize_watcher.h"
+#include "platform/shell/minimize_watcher.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/process_spawn.h"
+#include "platform/shell/process_spawn.h"
 
 namespace vorl {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/child_reaper.h"
+#include "platform/shell/child_reaper.h"
 
 namespace vorl {
 

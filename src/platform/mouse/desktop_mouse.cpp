@@ -1,4 +1,4 @@
-#include "platform/desktop_mouse.h"
+#include "platform/mouse/desktop_mouse.h"
 
 #include <gio/gio.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/split_command.h"
+#include "platform/shell/split_command.h"
 
 namespace vorl {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "platform/child_reaper.h"
-#include "platform/minimize_watcher.h"
-#include "platform/process_spawn.h"
-#include "platform/session_units.h"
-#include "platform/shell.h"
+#include "platform/shell/child_reaper.h"
+#include "platform/shell/minimize_watcher.h"
+#include "platform/shell/process_spawn.h"
+#include "platform/session/session_units.h"
+#include "platform/shell/shell.h"
 
 namespace vorl {
 

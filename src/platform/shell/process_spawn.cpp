@@ -1,4 +1,4 @@
-#include "platform/process_spawn.h"
+#include "platform/shell/process_spawn.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/session_bus.h"
+#include "platform/session/session_bus.h"
 
 #include <gio/gio.h>
 #include <poll.h>
