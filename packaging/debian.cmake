@@ -23,6 +23,9 @@ configuration says, starts the Common configuration and exits.
 vorlcheck tells what the chooser would do with a profile, without
 starting anything.")
 set(CPACK_STRIP_FILES ON)
+# Directories as Debian wants them, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

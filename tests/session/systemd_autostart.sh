@@ -62,6 +62,9 @@ unshare -m sh -c "mount -t tmpfs tmpfs /run/systemd && mkdir /run/systemd/system
 pids+=($!)
 waitfor 20 test -S "$XDG_RUNTIME_DIR/bus" -a -e "$XDG_RUNTIME_DIR/systemd/private" || fail "no user manager"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+# The manager takes its name on the bus a moment after the bus is there.
+waitfor 20 sh -c 'busctl --user list 2>/dev/null | grep -q "^org.freedesktop.systemd1 "' ||
+  fail "the user manager has no name on the bus"
 mkdir -p "$XDG_RUNTIME_DIR/systemd/user"
 cp "$work/units/$unit" "$XDG_RUNTIME_DIR/systemd/user/"
 systemctl --user set-environment DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
