@@ -21,6 +21,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/window_manager.h"
 #include "support/recorder_log.h"
@@ -31,15 +32,6 @@ namespace vorl {
 namespace {
 
 using test::Eventually;
-
-int FirstButton(const std::string& display) {
-  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-  auto* reply = xcb_get_pointer_mapping_reply(c, xcb_get_pointer_mapping(c), nullptr);
-  int first = reply ? xcb_get_pointer_mapping_map(reply)[0] : -1;
-  free(reply);
-  xcb_disconnect(c);
-  return first;
-}
 
 pid_t Start(const std::vector<std::string>& args) {
   pid_t pid = fork();
@@ -111,13 +103,9 @@ TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
             "[Office]\nSwapMouse=1\na=First,\"" + recorder + " office-1 \"two words\"\"\n"
             "b=Second,\"" + recorder + " office-2\"\n"
             "[Tools]\nt=Tool,\"" + recorder + " tools\"\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
-  setenv("VORL_RECORD_FILE", record.c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
+  test::UseForChooser(dir, server.display());
   unsetenv("XDG_SESSION_TYPE");
-  ASSERT_EQ(FirstButton(server.display()), 1);
+  ASSERT_EQ(test::FirstPointerButton(server.display()), 1);
 
   // Arguments, Qt's own options among them, are not read.
   EXPECT_EQ(RunToEnd({VORL_BOOT_BINARY, "-display", ":9999", "-platform", "nowhere", "Games"},
@@ -128,7 +116,7 @@ TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
   EXPECT_EQ(records[0].args, (std::vector<std::string>{"office-1", "two words"}));
   EXPECT_EQ(records[1].args, std::vector<std::string>{"office-2"});
   EXPECT_EQ(records[2].args, std::vector<std::string>{"tools"});
-  EXPECT_EQ(FirstButton(server.display()), 3);
+  EXPECT_EQ(test::FirstPointerButton(server.display()), 3);
 }
 
 TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesCleanly) {
@@ -138,11 +126,7 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   auto record = dir.path() / "record.txt";
   dir.Write("config/VORL.INI", "[Options]\nCountdown=70000\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + "\"\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
-  setenv("VORL_RECORD_FILE", record.c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
+  test::UseForChooser(dir, server.display());
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
 
   pid_t program = Start({VORL_BOOT_BINARY});
@@ -178,10 +162,7 @@ TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
   ASSERT_TRUE(server.ok());
   test::TempDir dir;
   dir.Write("config/VORL.INI", "[Options]\nCountdown=600\n[Configurations]\n1=A\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
+  test::UseForChooser(dir, server.display());
   auto errors = dir.path() / "stderr.txt";
   pid_t program = fork();
   if (program == 0) {
@@ -224,21 +205,12 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
   auto record = dir.path() / "record.txt";
   dir.Write("config/VORL.INI", "[Options]\nCountdown=1\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+  test::UseForChooser(dir, server.display());
   setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
-  setenv("VORL_RECORD_FILE", record.c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
 
-  // It takes the connection and never says a word.
   const std::string socketPath = (dir.path() / "silent-bus").string();
-  int silent = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(listen(silent, 16), 0);
+  test::SilentSocket silent(socketPath);
+  ASSERT_TRUE(silent.ok());
 
   struct Case {
     const char* name;
@@ -267,7 +239,6 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     EXPECT_TRUE(left.empty()) << "bus daemons left behind:" << seen;
     for (pid_t pid : left) kill(pid, SIGTERM);
   }
-  close(silent);
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
@@ -22,21 +23,6 @@ namespace vorl {
 namespace {
 
 using test::Eventually;
-
-// Runs a command of the desktop tools to its end; its exit status.
-int RunTool(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -69,8 +55,8 @@ std::vector<xcb_window_t> Titled(xcb_connection_t* c, const std::string& title) 
 
 // Return on the box, as a user presses it; the program may end meanwhile.
 void Dismiss(xcb_window_t box) {
-  RunTool({"xdotool", "windowactivate", "--sync", std::to_string(box)});
-  RunTool({"xdotool", "key", "Return"});
+  test::RunTool({"xdotool", "windowactivate", "--sync", std::to_string(box)});
+  test::RunTool({"xdotool", "key", "Return"});
 }
 
 // The chooser seen from outside: where its rows are, which one is drawn highlighted.
@@ -148,11 +134,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
                 "[Alpha]\nbad=Missing,\"/no/such/dir/program\"\na=A,\"" + rec + " alpha\"\n"
                 "[Beta]\nbad=Missing,\"/no/such/dir/program\"\nb=B,\"" + rec + " beta\"\n"
                 "[B\xfcro]\nbad=Missing,\"/no/such/dir/program\"\nc=C,\"" + rec + " buero\"\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
-  setenv("VORL_RECORD_FILE", record.c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
+  test::UseForChooser(dir, server.display());
   unsetenv("XDG_SESSION_TYPE");
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
 
@@ -170,7 +152,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   int highlightedAtStart = -1;
   auto lookAtTheBox = [&] {
     if (!Eventually([&] { return Titled(c, "Error").size() == 1; })) return false;
-    RunTool({"xdotool", "windowmove", "--sync", std::to_string(Titled(c, "Error").front()), "0", "0"});
+    test::RunTool({"xdotool", "windowmove", "--sync", std::to_string(Titled(c, "Error").front()), "0", "0"});
     int now = -1;
     Eventually([&] { return (now = chooser.HighlightedRow()) >= 0; }, 5000);
     if (highlightedAtStart == -1) highlightedAtStart = now;
@@ -182,9 +164,9 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
     if (words[0] == "sleep") {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(words[1])));
     } else if (words[0] == "minimize") {
-      ASSERT_EQ(RunTool({"xdotool", "windowminimize", chooser.Id()}), 0);
+      ASSERT_EQ(test::RunTool({"xdotool", "windowminimize", chooser.Id()}), 0);
     } else if (words[0] == "restore") {
-      ASSERT_EQ(RunTool({"wmctrl", "-i", "-a", chooser.Id()}), 0);
+      ASSERT_EQ(test::RunTool({"wmctrl", "-i", "-a", chooser.Id()}), 0);
     } else if (words[0] == "wait-box") {
       ASSERT_TRUE(lookAtTheBox());
     } else if (words[0] == "dismiss") {
@@ -209,7 +191,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
           args.push_back(w == "W" ? chooser.Id() : w);
         }
       }
-      ASSERT_EQ(RunTool(args), 0);
+      ASSERT_EQ(test::RunTool(args), 0);
     }
   }
   // Until the program ends, look at each box and dismiss it.
@@ -289,11 +271,7 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   auto record = dir.path() / "record.txt";
   dir.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
-  setenv("VORL_RECORD_FILE", record.c_str(), 1);
-  unsetenv("QT_QPA_PLATFORM");
+  test::UseForChooser(dir, server.display());
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
   pid_t program = fork();
   if (program == 0) {
@@ -330,7 +308,7 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
       << frameCentre().first << "," << frameCentre().second;
 
   // The title bar's close button: the window manager asks the window to close.
-  ASSERT_EQ(RunTool({"wmctrl", "-i", "-c", std::to_string(w)}), 0);
+  ASSERT_EQ(test::RunTool({"wmctrl", "-i", "-c", std::to_string(w)}), 0);
   int status = 0;
   ASSERT_TRUE(Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

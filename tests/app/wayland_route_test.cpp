@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/compositor.h"
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
 
@@ -20,20 +21,6 @@ namespace {
 
 using test::Compositor;
 using test::Eventually;
-
-int RunTool(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Output of a desktop tool, trailing newline dropped.
 std::string Output(const std::string& command) {
@@ -111,12 +98,12 @@ TEST_F(OnWayland, ThroughXwaylandMinimisingSuspendsTheCountAndRestoringResumesIt
     return !window.empty();
   }));
   EXPECT_FALSE(NativeWindow());
-  ASSERT_EQ(RunTool({"sh", "-c", x + "xdotool windowminimize " + window}), 0);
+  ASSERT_EQ(test::RunTool({"sh", "-c", x + "xdotool windowminimize " + window}), 0);
   ASSERT_TRUE(Eventually([&] { return Output(x + "xprop -id " + window + " WM_STATE").find("Iconic") != std::string::npos; }));
   // Well past the count's end: nothing starts under the icon.
   std::this_thread::sleep_for(std::chrono::seconds(6));
   EXPECT_FALSE(std::filesystem::exists(env_)) << "started while minimised";
-  ASSERT_EQ(RunTool({"sh", "-c", x + "wmctrl -i -a " + window}), 0);
+  ASSERT_EQ(test::RunTool({"sh", "-c", x + "wmctrl -i -a " + window}), 0);
   EXPECT_EQ(WaitForEnd(program), 0);
   ASSERT_TRUE(Eventually([&] { return !StartedEnv().empty(); }));
   // The started program gets the session's environment as it was.

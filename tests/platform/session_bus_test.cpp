@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/session/session_bus.h"
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
 
@@ -33,12 +34,8 @@ TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
   ASSERT_TRUE(test::Eventually([&] { return stat(busPath.c_str(), &st) == 0; }));
 
   const std::string silentPath = (dir.path() / "silent").string();
-  int silent = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, silentPath.c_str(), sizeof addr.sun_path - 1);
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(listen(silent, 4), 0);
+  test::SilentSocket silent(silentPath);
+  ASSERT_TRUE(silent.ok());
 
   setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + busPath).c_str(), 1);
   EXPECT_EQ(ProbeSessionBus(5000ms), SessionBus::Answers);
@@ -60,7 +57,6 @@ TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
   setenv("XDG_RUNTIME_DIR", (dir.path() / "empty").c_str(), 1);
   EXPECT_EQ(ProbeSessionBus(300ms), SessionBus::Absent);
 
-  close(silent);
   kill(daemon, SIGTERM);
   waitpid(daemon, nullptr, 0);
 }

@@ -8,21 +8,13 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
 
 namespace vorl {
 namespace {
-
-int FirstButton(const std::string& display) {
-  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-  auto* reply = xcb_get_pointer_mapping_reply(c, xcb_get_pointer_mapping(c), nullptr);
-  int first = reply ? xcb_get_pointer_mapping_map(reply)[0] : -1;
-  free(reply);
-  xcb_disconnect(c);
-  return first;
-}
 
 struct DesktopCase {
   const char* name;
@@ -67,7 +59,7 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsIt) {
   std::string value = test::ReadFile(out);
   while (!value.empty() && value.back() == '\n') value.pop_back();
   EXPECT_EQ(value, c.gnomeLeftHanded);
-  EXPECT_EQ(FirstButton(server.display()), c.firstButton);
+  EXPECT_EQ(test::FirstPointerButton(server.display()), c.firstButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(

@@ -1,0 +1,59 @@
+#include "support/desktop_session.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace vorl::test {
+
+void UseForChooser(const TempDir& dir, const std::string& display) {
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+  setenv("VORL_RECORD_FILE", (dir.path() / "record.txt").c_str(), 1);
+  unsetenv("QT_QPA_PLATFORM");
+}
+
+int RunTool(const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int FirstPointerButton(const std::string& display) {
+  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+  auto* reply = xcb_get_pointer_mapping_reply(c, xcb_get_pointer_mapping(c), nullptr);
+  int first = reply ? xcb_get_pointer_mapping_map(reply)[0] : -1;
+  free(reply);
+  xcb_disconnect(c);
+  return first;
+}
+
+SilentSocket::SilentSocket(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  if (fd_ >= 0 && (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 16) != 0)) {
+    close(fd_);
+    fd_ = -1;
+  }
+}
+
+SilentSocket::~SilentSocket() {
+  if (fd_ >= 0) close(fd_);
+}
+
+}  // namespace vorl::test
