@@ -57,6 +57,9 @@ class OnWayland : public testing::Test {
       }
       if (platform) setenv("QT_QPA_PLATFORM", platform, 1); else unsetenv("QT_QPA_PLATFORM");
       setenv("WAYLAND_DEBUG", "1", 1);  // the protocol, to see a native window by its title
+      // Under the sanitizers: Qt's Wayland plugin, unloaded at exit, leaves
+      // allocations of its own that the leak checker can no longer name.
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
       setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
       setenv("XDG_CONFIG_DIRS", (dir_.path() / "none").c_str(), 1);
       int fd = open(stderr_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
