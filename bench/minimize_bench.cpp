@@ -1,16 +1,29 @@
 // How soon a program started minimised is iconic: xterm under openbox on an
-// Xvfb of its own, RUNS times. For each run, the time from the creation of
-// its top-level window (when it is marked to be mapped iconic) or from its
-// mapping (when it was shown first and asked to iconify) to WM_STATE Iconic.
+// Xvfb of its own, RUNS times for each of the helper's two routes.
+//
+// Marked before mapping (what a start does): xterm started minimised; from the
+// creation of its top-level window to the helper's WM_HINTS mark, and to
+// WM_STATE Iconic. A run counts as a flash when the window was ever mapped.
+//
+// Shown first, then asked (the helper's fallback): xterm started normally and
+// shown; the helper is then told of it. From the helper's WM_CHANGE_STATE
+// request (seen on the root) to WM_STATE Iconic: the time a window that could
+// not be marked stays on screen.
 //
 //   bench_minimize [RUNS]      (default 20)
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,9 +32,25 @@
 #include "support/window_manager.h"
 #include "support/xvfb.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t kIconic = 3;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::vector<std::uint32_t> Values(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) {
+  auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 16), nullptr);
+  std::vector<std::uint32_t> v;
+  if (r && r->format == 32) {
+    auto* p = static_cast<std::uint32_t*>(xcb_get_property_value(r));
+    v.assign(p, p + xcb_get_property_value_length(r) / 4);
+  }
+  free(r);
+  return v;
+}
 
 std::string Class(xcb_connection_t* c, xcb_window_t w) {
   auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
@@ -30,96 +59,171 @@ std::string Class(xcb_connection_t* c, xcb_window_t w) {
   return cls;
 }
 
-int State(xcb_connection_t* c, xcb_window_t w, xcb_atom_t wmState) {
-  auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr);
-  int state = r && xcb_get_property_value_length(r) >= 4 ? static_cast<int>(*static_cast<uint32_t*>(xcb_get_property_value(r))) : 0;
-  free(r);
-  return state;
+struct Observer {
+  xcb_connection_t* c;
+  xcb_window_t root;
+  xcb_atom_t wmState, changeState;
+
+  // Feeds every event to `on` until it returns true or 20 s pass.
+  bool Until(const std::function<bool(const xcb_generic_event_t*, Clock::time_point)>& on) {
+    auto deadline = Clock::now() + std::chrono::seconds(20);
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    while (Clock::now() < deadline) {
+      poll(&p, 1, 20);
+      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+        auto now = Clock::now();
+        if ((e->response_type & 0x7f) == XCB_CREATE_NOTIFY) {
+          uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+          xcb_change_window_attributes(c, reinterpret_cast<xcb_create_notify_event_t*>(e)->window,
+                                       XCB_CW_EVENT_MASK, &watch);
+          xcb_flush(c);
+        }
+        bool done = on(e, now);
+        free(e);
+        if (done) return true;
+      }
+    }
+    return false;
+  }
+
+  void Drain() {
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    while (poll(&p, 1, 300) > 0) {
+      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) free(e);
+    }
+  }
+
+  bool IsState(const xcb_generic_event_t* e, std::uint32_t state, xcb_window_t* w) {
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+    if (pe->atom != wmState) return false;
+    auto v = Values(c, pe->window, wmState, wmState);
+    if (v.empty() || v[0] != state || Class(c, pe->window) != "xterm") return false;
+    *w = pe->window;
+    return true;
+  }
+};
+
+pid_t Spawn(std::vector<const char*> argv, int stdinFd = -1) {
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (stdinFd >= 0) posix_spawn_file_actions_adddup2(&fa, stdinFd, 0);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &fa, nullptr, const_cast<char**>(argv.data()), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+void Report(const char* what, std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) {
+    std::printf("| %s | 0 | | |\n", what);
+  } else {
+    std::printf("| %s | %zu | %.1f | %.1f |\n", what, v.size(), v[v.size() / 2], v.back());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+  signal(SIGCHLD, SIG_DFL);
   vorl::test::Xvfb server;
   if (!server.ok()) return 1;
   setenv("DISPLAY", server.display().c_str(), 1);
   unsetenv("XDG_SESSION_TYPE");
   vorl::test::WindowManager wm(server.display());
   if (!wm.ok()) return 1;
-  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_atom_t wmState = vorl::test::InternAtom(c, "WM_STATE");
+  Observer o{xcb_connect(server.display().c_str(), nullptr), 0, 0, 0};
+  o.root = xcb_setup_roots_iterator(xcb_get_setup(o.c)).data->root;
+  o.wmState = vorl::test::InternAtom(o.c, "WM_STATE");
+  o.changeState = vorl::test::InternAtom(o.c, "WM_CHANGE_STATE");
   uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(c);
+  xcb_change_window_attributes(o.c, o.root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(o.c);
 
-  std::vector<double> hinted, asked;
-  int failed = 0;
+  std::vector<double> marked, iconic, askedToIconic;
+  int flashes = 0, missed = 0, askMissed = 0;
+
   for (int run = 0; run < runs; ++run) {
-    std::map<xcb_window_t, Clock::time_point> created, mapped;
+    std::map<xcb_window_t, Clock::time_point> created, markedAt;
+    std::map<xcb_window_t, bool> mapped;
     {
       vorl::RealShell shell(VORL_MINIMIZE_HELPER, 30000);
       shell.ShellExecute("xterm", std::nullopt, vorl::SW_SHOWMINIMIZED);
     }
     xcb_window_t xterm = 0;
-    double ms = -1;
-    bool wasMapped = false;
-    auto deadline = Clock::now() + std::chrono::seconds(20);
-    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-    while (ms < 0 && Clock::now() < deadline) {
-      poll(&p, 1, 20);
-      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-        auto now = Clock::now();
-        switch (e->response_type & 0x7f) {
-          case XCB_CREATE_NOTIFY: {
-            auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
-            if (ce->override_redirect) break;
-            created[ce->window] = now;
-            uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-            xcb_change_window_attributes(c, ce->window, XCB_CW_EVENT_MASK, &watch);
-            xcb_flush(c);
-            break;
-          }
-          case XCB_MAP_NOTIFY:
-            mapped.emplace(reinterpret_cast<xcb_map_notify_event_t*>(e)->window, now);
-            break;
-          case XCB_PROPERTY_NOTIFY: {
-            auto* pe = reinterpret_cast<xcb_property_notify_event_t*>(e);
-            if (pe->atom != wmState || State(c, pe->window, wmState) != 3 || Class(c, pe->window) != "xterm") break;
-            xterm = pe->window;
-            wasMapped = mapped.count(xterm) > 0;
-            auto from = wasMapped ? mapped[xterm] : created[xterm];
-            ms = std::chrono::duration<double, std::milli>(now - from).count();
-            break;
-          }
+    bool ok = o.Until([&](const xcb_generic_event_t* e, Clock::time_point now) {
+      switch (e->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+          auto* ce = reinterpret_cast<const xcb_create_notify_event_t*>(e);
+          if (!ce->override_redirect) created[ce->window] = now;
+          return false;
         }
-        free(e);
+        case XCB_MAP_NOTIFY:
+          mapped[reinterpret_cast<const xcb_map_notify_event_t*>(e)->window] = true;
+          return false;
+        case XCB_PROPERTY_NOTIFY: {
+          auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+          if (pe->atom == XCB_ATOM_WM_HINTS && !markedAt.count(pe->window)) {
+            auto h = Values(o.c, pe->window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+            if (h.size() >= 3 && (h[0] & 2) && h[2] == kIconic) markedAt[pe->window] = now;
+          }
+          if (!o.IsState(e, kIconic, &xterm)) return false;
+          if (mapped[xterm] || !markedAt.count(xterm)) ++flashes;
+          if (markedAt.count(xterm)) marked.push_back(Ms(markedAt[xterm] - created[xterm]));
+          iconic.push_back(Ms(now - created[xterm]));
+          return true;
+        }
       }
-    }
-    if (ms < 0) ++failed;
-    else (wasMapped ? asked : hinted).push_back(ms);
-    if (xterm) xcb_kill_client(c, xterm);
-    xcb_flush(c);
-    while (poll(&p, 1, 300) > 0) {
-      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) free(e);
-    }
+      return false;
+    });
+    if (!ok) ++missed;
+    if (xterm) xcb_kill_client(o.c, xterm);
+    xcb_flush(o.c);
+    o.Drain();
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {}
   }
-  auto report = [](const char* what, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    if (v.empty()) {
-      std::printf("| %s | 0 | | |\n", what);
-    } else {
-      std::printf("| %s | %zu | %.1f | %.1f |\n", what, v.size(), v[v.size() / 2], v.back());
-    }
-  };
-  std::printf("%d runs of xterm under openbox\n\n| route | runs | median (ms) | maximum (ms) |\n|---|---|---|---|\n", runs);
-  report("marked before mapping: creation to iconic", hinted);
-  report("shown first, then asked: mapping to iconic", asked);
-  std::vector<double> all = hinted;
-  all.insert(all.end(), asked.begin(), asked.end());
-  report("all runs", all);
-  std::printf("| never iconic within 20 s | %d | | |\n", failed);
-  xcb_disconnect(c);
+
+  for (int run = 0; run < runs; ++run) {
+    pid_t term = Spawn({"xterm"});
+    xcb_window_t xterm = 0;
+    o.Until([&](const xcb_generic_event_t* e, Clock::time_point) { return o.IsState(e, 1, &xterm); });
+    int in[2];
+    if (pipe2(in, O_CLOEXEC) != 0) return 1;
+    pid_t helper = Spawn({VORL_MINIMIZE_HELPER, "--limit-ms", "5000"}, in[0]);
+    close(in[0]);
+    std::string line = std::to_string(term) + "\n";
+    if (write(in[1], line.data(), line.size()) < 0) return 1;
+    close(in[1]);
+    Clock::time_point asked{};
+    bool ok = xterm && o.Until([&](const xcb_generic_event_t* e, Clock::time_point now) {
+      if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+        auto* cm = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (cm->type == o.changeState && cm->window == xterm && asked == Clock::time_point{}) asked = now;
+        return false;
+      }
+      xcb_window_t w = 0;
+      if (!o.IsState(e, kIconic, &w) || w != xterm || asked == Clock::time_point{}) return false;
+      askedToIconic.push_back(Ms(now - asked));
+      return true;
+    });
+    if (!ok) ++askMissed;
+    kill(term, SIGTERM);
+    waitpid(term, nullptr, 0);
+    waitpid(helper, nullptr, 0);
+    o.Drain();
+  }
+
+  std::printf("%d runs of xterm under openbox for each route\n\n", runs);
+  std::printf("| measure | runs | median (ms) | maximum (ms) |\n|---|---|---|---|\n");
+  Report("marked before mapping: creation to the helper's WM_HINTS mark", marked);
+  Report("marked before mapping: creation to WM_STATE Iconic", iconic);
+  std::printf("| marked before mapping: runs in which the window was ever mapped (a flash) | %d | | |\n", flashes);
+  std::printf("| marked before mapping: never iconic within 20 s | %d | | |\n", missed);
+  Report("shown first, then asked: WM_CHANGE_STATE request to WM_STATE Iconic", askedToIconic);
+  std::printf("| shown first, then asked: never iconic within 20 s | %d | | |\n", askMissed);
+  xcb_disconnect(o.c);
   return 0;
 }
