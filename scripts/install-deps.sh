@@ -11,6 +11,7 @@ packages=(
   mutter xwayland weston qt6-wayland
   xterm x11-apps zenity xfwm4
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 missing=()
 for p in "${packages[@]}"; do

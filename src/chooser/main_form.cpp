@@ -134,7 +134,8 @@ void TMainForm::BuildControls() {
 
   Label3 = label(GroupBox1, 39, 24, "Time Remaining:");
   Label1 = label(GroupBox1, 167, 24, "XX");
-  Label1->setAccessibleName(QStringLiteral("Time Remaining:"));
+  // Named by its caption, so that a screen reader reads the count itself too.
+  Label3->setBuddy(Label1);
 
   auto button = [&](const char* text, const QIcon& glyph) {
     auto* b = new QPushButton(glyph, QString::fromLatin1(text), GroupBox1);

@@ -265,7 +265,10 @@ TEST(ChooserWindow, ScreenReadersSeeAWindowANamedListAndANamedCount) {
   EXPECT_EQ(list->text(QAccessible::Name), "Configurations");
   QAccessibleInterface* count = QAccessible::queryAccessibleInterface(h.form->Label1);
   ASSERT_NE(count, nullptr);
-  EXPECT_EQ(count->text(QAccessible::Name), "Time Remaining:");
+  EXPECT_EQ(count->text(QAccessible::Name), h.form->Label1->text()) << "the count itself is read";
+  QStringList labels;
+  for (const auto& [label, relation] : count->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  EXPECT_TRUE(labels.contains("Time Remaining:")) << labels.join(", ").toStdString();
   EXPECT_FALSE(h.form->windowIcon().isNull());
 }
 

@@ -1,0 +1,94 @@
+"""What a screen reader sees of the chooser over AT-SPI, and that it can
+pause the count through the Pause button's action."""
+import sys
+import time
+
+import pyatspi
+
+S = pyatspi
+
+
+def fail(why):
+    print("FAILED:", why)
+    sys.exit(1)
+
+
+def find(node, pred):
+    if pred(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), pred)
+        if found is not None:
+            return found
+    return None
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def eventually(what, check):
+    for _ in range(100):
+        try:
+            value = check()
+        except Exception:  # the tree is still being built
+            value = None
+        if value:
+            return value
+        time.sleep(0.1)
+    fail(what)
+
+
+def chooser():
+    desk = S.Registry.getDesktop(0)
+    for i in range(desk.childCount):
+        app = desk.getChildAtIndex(i)
+        if app is not None and app.name == "vorlboot" and app.childCount == 1:
+            return app
+    return None
+
+
+app = eventually("the chooser never showed on the accessibility bus", chooser)
+window = app.getChildAtIndex(0)
+if window.getRole() not in (S.ROLE_FRAME, S.ROLE_DIALOG, S.ROLE_WINDOW):
+    fail(f"the window's role is {window.getRoleName()}, not a window")
+if window.name != "Vorl Boot":
+    fail(f"the window is named {window.name!r}")
+
+rows = find(window, lambda n: n.getRole() == S.ROLE_LIST)
+if rows is None or rows.name != "Configurations":
+    fail(f"the list is {rows and rows.name!r}, not named Configurations")
+names = [rows.getChildAtIndex(i).name for i in range(rows.childCount)]
+if names != ["Alpha", "Beta", "Gamma"]:
+    fail(f"the rows read {names}")
+picked = [rows.getChildAtIndex(i).name for i in range(rows.childCount) if has(rows.getChildAtIndex(i), S.STATE_SELECTED)]
+if picked != ["Beta"]:
+    fail(f"selected rows read {picked}, not the default Beta")
+
+
+def labelled_by(node, caption):
+    return any(r.getRelationType() == S.RELATION_LABELLED_BY and r.getTarget(0).name == caption
+               for r in node.getRelationSet())
+
+
+def count():
+    label = find(window, lambda n: n.getRole() == S.ROLE_LABEL and n.name.isdigit()
+                 and labelled_by(n, "Time Remaining:"))
+    return label and int(label.name)
+
+
+start = eventually("no label labelled Time Remaining: reads the count", count)
+eventually("the count read over AT-SPI never went down", lambda: count() < start)
+
+pause = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == "Pause")
+cont = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == "Continue")
+if pause is None or cont is None or not has(pause, S.STATE_SHOWING) or has(cont, S.STATE_SHOWING):
+    fail("Pause is not the button shown while counting")
+pause.queryAction().doAction(0)
+eventually("Continue did not take Pause's place", lambda: has(cont, S.STATE_SHOWING) and not has(pause, S.STATE_SHOWING))
+held = count()
+time.sleep(2.5)  # more than two ticks: a count still running would show it
+if count() != held:
+    fail(f"the count ran on after Pause: {held}, then {count()}")
+print(f"window, list, rows, selection and count read over AT-SPI; Pause held the count at {held} (from {start})")
+print("1 passed, 0 failed")

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real chooser on an Xvfb of its own, with a real AT-SPI bus and registry
+# on a session bus of its own, read and driven the way a screen reader does.
+#   screen_reader.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  { echo "skipped: no AT-SPI bus launcher or pyatspi"; exit 77; }
+
+work=$(mktemp -d)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -n1 "$work/display")
+
+mkdir -p "$work/config"
+printf '[Options]\nCountdown=60\nShowPause=1\nDefault=Beta\n[Configurations]\n1=Alpha\n2=Beta\n3=Gamma\n' >"$work/config/VORL.INI"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+  XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  timeout 60 dbus-run-session -- bash -c '
+    "$1" --launch-immediately & bus=$!
+    "$2" & chooser=$!
+    status=0
+    /usr/bin/python3 "$3" || status=$?
+    kill $chooser $bus 2>/dev/null; wait 2>/dev/null
+    exit $status' _ "$launcher" "$build/src/vorlboot" "$here/screen_reader.py" 2>"$work/log" ||
+  { status=$?; tail -n 20 "$work/log"; exit $status; }
