@@ -94,10 +94,12 @@ bool SetKWinLeftHanded(bool swap) {
   if (names) {
     GVariant* value = nullptr;
     g_variant_get(names, "(v)", &value);
+    // Anything but a list of names is no device list to walk.
+    bool list = g_variant_is_of_type(value, G_VARIANT_TYPE_STRING_ARRAY);
     GVariantIter it;
-    g_variant_iter_init(&it, value);
+    if (list) g_variant_iter_init(&it, value);
     const char* name = nullptr;
-    while (g_variant_iter_next(&it, "&s", &name)) {
+    while (list && g_variant_iter_next(&it, "&s", &name)) {
       const std::string device = manager + "/" + name;
       GVariant* pointer = CallKWin(bus, device, "Get", g_variant_new("(ss)", "org.kde.KWin.InputDevice", "pointer"));
       if (!pointer) continue;
