@@ -1,14 +1,27 @@
 #include "minimize/window_owner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xcb/res.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace vorl::minimize {
 namespace {
+
+// A process's file in /proc, read as far as it can be: a process that ends
+// meanwhile fails the read (ESRCH), which a stream buffer would throw.
+std::string ReadProcFile(const std::string& path) {
+  std::string text;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(fd);
+  return text;
+}
 
 pid_t ParentOf(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -46,8 +59,7 @@ bool IsSameOrDescendant(pid_t pid, pid_t ancestor) {
 }
 
 std::string StartupIdOfProcess(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
-  std::string env((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string env = ReadProcFile("/proc/" + std::to_string(pid) + "/environ");
   const std::string name = "DESKTOP_STARTUP_ID=";
   for (std::size_t at = 0; at < env.size();) {
     std::size_t end = env.find('\0', at);

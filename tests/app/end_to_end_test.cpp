@@ -23,6 +23,7 @@
 
 #include "support/desktop_session.h"
 #include "support/eventually.h"
+#include "support/proc_file.h"
 #include "support/window_manager.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
@@ -187,8 +188,7 @@ std::set<pid_t> BusDaemons(const std::string& display) {
     std::ifstream comm(entry.path() / "comm");
     std::string name;
     if (!(comm >> name) || (name != "dbus-daemon" && name != "dbus-launch")) continue;
-    std::ifstream environ(entry.path() / "environ");
-    std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    std::string env = test::ReadProcFile(entry.path() / "environ");
     if (env.find(std::string("DISPLAY=") + display + '\0') != std::string::npos) {
       found.insert(std::stoi(entry.path().filename()));
     }
@@ -231,8 +231,7 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
     std::string seen;
     for (pid_t pid : left) {
-      std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
-      std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+      std::string args = test::ReadProcFile("/proc/" + std::to_string(pid) + "/cmdline");
       std::replace(args.begin(), args.end(), '\0', ' ');
       seen += "\n  " + std::to_string(pid) + ": " + args;
     }

@@ -7,19 +7,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "support/eventually.h"
+#include "support/proc_file.h"
 
 namespace vorl::test {
 namespace {
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadWhole(const std::filesystem::path& path) { return ReadProcFile(path.string()); }
 
 // The process named `comm` whose command line or environment mentions `mark`.
 pid_t FindProcess(const std::string& comm, const std::string& mark) {

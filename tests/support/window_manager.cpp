@@ -1,3 +1,4 @@
+#include "support/proc_file.h"
 #include "support/window_manager.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace vorl::test {
 
@@ -75,8 +75,7 @@ WindowManager::~WindowManager() {
                             name.rfind("at-spi", 0) != 0)) {
       continue;
     }
-    std::ifstream environ(entry.path() / "environ");
-    std::string env((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+    std::string env = ReadProcFile(entry.path() / "environ");
     if (env.find(mark) != std::string::npos) kill(std::stoi(entry.path().filename()), SIGTERM);
   }
 }
