@@ -176,19 +176,22 @@ TEST_F(RealPrograms, OneXtermTwentyTimesOverEndsIconicEveryTime) {
   test::WindowManager wm(server_.display());
   ASSERT_TRUE(wm.ok());
   int iconic = 0;
+  std::string missed;
   for (int run = 0; run < 20; ++run) {
     {
       RealShell shell(kHelper, 30000);
       ASSERT_EQ(shell.ShellExecute("xterm", std::nullopt, SW_SHOWMINIMIZED), 33);
     }
-    iconic += SettledState("xterm") == 3;
+    int settled = SettledState("xterm");
+    if (settled != 3) missed += " run " + std::to_string(run) + " ended in state " + std::to_string(settled) + ";";
+    iconic += settled == 3;
     for (auto [cls, w] : ManagedByClass(conn_)) {
       if (cls == "xterm") xcb_kill_client(conn_, w);
     }
     xcb_flush(conn_);
     Eventually([&] { return ManagedByClass(conn_).count("xterm") == 0; });
   }
-  EXPECT_EQ(iconic, 20);
+  EXPECT_EQ(iconic, 20) << missed << " (1 normal, 0 no window managed within 20 s)";
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ WindowManager::WindowManager(const std::string& display, Kind kind) : display_(d
 WindowManager::~WindowManager() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    // openbox can miss a SIGTERM that comes just as it goes back to waiting.
+    if (!Eventually([&] { return waitpid(pid_, nullptr, WNOHANG) == pid_; }, 3000)) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
   }
   // What a session bus of its own started for this display outlives it.
   const std::string mark = "DISPLAY=" + display_ + '\0';
