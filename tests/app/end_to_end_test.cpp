@@ -23,7 +23,6 @@
 
 #include "support/desktop_session.h"
 #include "support/eventually.h"
-#include "support/proc_file.h"
 #include "support/window_manager.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
@@ -33,18 +32,6 @@ namespace vorl {
 namespace {
 
 using test::Eventually;
-
-pid_t Start(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
 
 // Waits for the program's end; -1 when it had to be killed.
 int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
@@ -62,7 +49,7 @@ int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
 }
 
 int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
-  return WaitForEnd(Start(args), limit);
+  return WaitForEnd(test::StartProgram(args), limit);
 }
 
 // The mapped top-level windows titled "Vorl Boot", with their sizes.
@@ -130,7 +117,7 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   test::UseForChooser(dir, server.display());
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
 
-  pid_t program = Start({VORL_BOOT_BINARY});
+  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
   // The box comes alone; the window is not there yet.
   ASSERT_TRUE(Eventually([&] { return MappedWindows(c).size() == 1; }));
   auto box = MappedWindows(c).front();
@@ -188,7 +175,7 @@ std::set<pid_t> BusDaemons(const std::string& display) {
     std::ifstream comm(entry.path() / "comm");
     std::string name;
     if (!(comm >> name) || (name != "dbus-daemon" && name != "dbus-launch")) continue;
-    std::string env = test::ReadProcFile(entry.path() / "environ");
+    std::string env = test::ReadFile(entry.path() / "environ");
     if (env.find(std::string("DISPLAY=") + display + '\0') != std::string::npos) {
       found.insert(std::stoi(entry.path().filename()));
     }
@@ -231,7 +218,7 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
     std::string seen;
     for (pid_t pid : left) {
-      std::string args = test::ReadProcFile("/proc/" + std::to_string(pid) + "/cmdline");
+      std::string args = test::ReadFile("/proc/" + std::to_string(pid) + "/cmdline");
       std::replace(args.begin(), args.end(), '\0', ' ');
       seen += "\n  " + std::to_string(pid) + ": " + args;
     }

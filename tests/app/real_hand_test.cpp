@@ -138,11 +138,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   unsetenv("XDG_SESSION_TYPE");
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
 
-  pid_t program = fork();
-  if (program == 0) {
-    execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
   ASSERT_TRUE(Eventually([&] { return Titled(c, "Vorl Boot").size() == 1; }));
   Chooser chooser(c, Titled(c, "Vorl Boot").front());
   ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0; }));
@@ -273,11 +269,7 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
   test::UseForChooser(dir, server.display());
   xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
-  pid_t program = fork();
-  if (program == 0) {
-    execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
   ASSERT_TRUE(Eventually([&] { return Titled(c, "Vorl Boot").size() == 1; }));
   xcb_window_t w = Titled(c, "Vorl Boot").front();
   EXPECT_EQ(Property(c, w, "WM_NAME"), "Vorl Boot");

@@ -10,20 +10,17 @@
 #include <vector>
 
 #include "support/eventually.h"
-#include "support/proc_file.h"
 
 namespace vorl::test {
 namespace {
 
-std::string ReadWhole(const std::filesystem::path& path) { return ReadProcFile(path.string()); }
-
 // The process named `comm` whose command line or environment mentions `mark`.
 pid_t FindProcess(const std::string& comm, const std::string& mark) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::string name = ReadWhole(entry.path() / "comm");
+    std::string name = ReadFile(entry.path() / "comm");
     if (name != comm + "\n") continue;
-    if (ReadWhole(entry.path() / "cmdline").find(mark) != std::string::npos ||
-        ReadWhole(entry.path() / "environ").find(mark) != std::string::npos) {
+    if (ReadFile(entry.path() / "cmdline").find(mark) != std::string::npos ||
+        ReadFile(entry.path() / "environ").find(mark) != std::string::npos) {
       return std::stoi(entry.path().filename());
     }
   }
@@ -61,7 +58,7 @@ Compositor::Compositor(Kind kind) {
   ok_ = Eventually([&] { return (xwayland = FindProcess("Xwayland", dir_.path().string())) > 0; }, 20000);
   if (!ok_) return;
   // "Xwayland :N ... -auth FILE ..."
-  std::string cmdline = ReadWhole("/proc/" + std::to_string(xwayland) + "/cmdline");
+  std::string cmdline = ReadFile("/proc/" + std::to_string(xwayland) + "/cmdline");
   std::vector<std::string> args;
   for (std::size_t at = 0; at < cmdline.size();) {
     std::size_t end = cmdline.find('\0', at);

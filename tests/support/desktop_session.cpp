@@ -19,7 +19,7 @@ void UseForChooser(const TempDir& dir, const std::string& display) {
   unsetenv("QT_QPA_PLATFORM");
 }
 
-int RunTool(const std::vector<std::string>& args) {
+pid_t StartProgram(const std::vector<std::string>& args) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -28,6 +28,11 @@ int RunTool(const std::vector<std::string>& args) {
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+int RunTool(const std::vector<std::string>& args) {
+  pid_t pid = StartProgram(args);
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

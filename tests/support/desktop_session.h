@@ -1,5 +1,7 @@
 #pragma once
 // What the tests that run the real chooser on a desktop of their own share.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ namespace vorl::test {
 // DIR/config/VORL.INI and nothing from the system's config dirs, the
 // recorder's file at DIR/record.txt, and Qt's platform left to choose.
 void UseForChooser(const TempDir& dir, const std::string& display);
+
+// Starts a program (a path, or a name looked up on PATH) without waiting for it.
+pid_t StartProgram(const std::vector<std::string>& args);
 
 // Runs a desktop tool (xdotool, wmctrl, ...) to its end: its exit status.
 int RunTool(const std::vector<std::string>& args);

@@ -21,6 +21,8 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// As much of the file as can be read: a /proc file of a process that ends
+// meanwhile fails its read, and that ends the text instead of throwing.
 std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace vorl::test

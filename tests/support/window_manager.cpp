@@ -1,4 +1,3 @@
-#include "support/proc_file.h"
 #include "support/window_manager.h"
 
 #include <fcntl.h>
@@ -10,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "support/temp_dir.h"
 
 namespace vorl::test {
 
@@ -79,7 +80,7 @@ WindowManager::~WindowManager() {
                             name.rfind("at-spi", 0) != 0)) {
       continue;
     }
-    std::string env = ReadProcFile(entry.path() / "environ");
+    std::string env = ReadFile(entry.path() / "environ");
     if (env.find(mark) != std::string::npos) kill(std::stoi(entry.path().filename()), SIGTERM);
   }
 }
