@@ -32,8 +32,6 @@ class SessionUnits {
   // Whether programs will get a unit of their own here.
   bool Available();
 
-  int Pending() const { return answers_->pending; }
-
  private:
   // Outlives us when an answer is still out at the end.
   struct Answers {

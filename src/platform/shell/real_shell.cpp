@@ -69,8 +69,9 @@ std::string WithoutDesktopSuffix(std::string id) {
   return id;
 }
 
-std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::uint16_t failure,
+std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris, std::uint16_t failure,
                      AfterStart& after, const std::vector<EnvOverride>& childEnv) {
+  GAppInfo* app = plan.application.get();
   GAppLaunchContext* context = g_app_launch_context_new();
   g_app_launch_context_unsetenv(context, "DESKTOP_STARTUP_ID");
   g_app_launch_context_unsetenv(context, "XDG_ACTIVATION_TOKEN");
@@ -82,9 +83,10 @@ std::uint16_t Launch(GAppInfo* app, const std::vector<std::string>& uris, std::u
     }
   }
   if (!after.startupId.empty()) g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", after.startupId.c_str());
-  const char* id = g_app_info_get_id(app);
-  after.unitId = WithoutDesktopSuffix(id ? id : g_app_info_get_executable(app) ? g_app_info_get_executable(app) : "app");
-  after.programName = g_app_info_get_name(app) ? g_app_info_get_name(app) : after.unitId;
+  std::string id = plan.ApplicationId();
+  const char* executable = g_app_info_get_executable(app);
+  after.unitId = WithoutDesktopSuffix(!id.empty() ? id : executable ? executable : "app");
+  after.programName = plan.ApplicationName().empty() ? after.unitId : plan.ApplicationName();
   g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
   GList* list = nullptr;
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
@@ -149,17 +151,17 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     case OpenPlan::Kind::Program:
       return StartProgram(reaper_, plan, after, childEnv_);
     case OpenPlan::Kind::DesktopEntry:
-      return Launch(plan.application.get(), plan.arguments, kOutOfResources, after, childEnv_);
+      return Launch(plan, plan.arguments, kOutOfResources, after, childEnv_);
     case OpenPlan::Kind::Document: {
       GFile* file = g_file_new_for_path(plan.target.c_str());
       char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan.application.get(), {uri}, kAssociationIncomplete, after, childEnv_);
+      std::uint16_t result = Launch(plan, {uri}, kAssociationIncomplete, after, childEnv_);
       g_free(uri);
       g_object_unref(file);
       return result;
     }
     case OpenPlan::Kind::Uri:
-      return Launch(plan.application.get(), {plan.target}, kAssociationIncomplete, after, childEnv_);
+      return Launch(plan, {plan.target}, kAssociationIncomplete, after, childEnv_);
     case OpenPlan::Kind::Refused:
       break;
   }
