@@ -1,6 +1,6 @@
 #include "app/window_route.h"
 
-#include <cstring>
+#include "platform/session/session_type.h"
 
 namespace vorl {
 
@@ -10,9 +10,7 @@ std::optional<std::string> ChooserPlatform(const EnvLookup& env) {
     return value && *value;
   };
   if (set("QT_QPA_PLATFORM")) return std::nullopt;  // the user's choice
-  const char* type = env("XDG_SESSION_TYPE");
-  bool wayland = set("WAYLAND_DISPLAY") || (type && std::strcmp(type, "wayland") == 0);
-  if (!wayland || !set("DISPLAY")) return std::nullopt;
+  if (!IsWaylandSession(env) || !set("DISPLAY")) return std::nullopt;
   return "xcb;wayland";
 }
 

@@ -27,12 +27,6 @@ GVariant* CallKWin(GDBusConnection* bus, const std::string& path, const char* me
 
 }  // namespace
 
-bool IsWaylandSession(const EnvLookup& env) {
-  const char* type = env("XDG_SESSION_TYPE");
-  const char* waylandDisplay = env("WAYLAND_DISPLAY");
-  return (type && std::strcmp(type, "wayland") == 0) || (waylandDisplay && *waylandDisplay);
-}
-
 MouseRoute ChooseMouseRoute(const EnvLookup& env) {
   const bool wayland = IsWaylandSession(env);
   const char* desktops = env("XDG_CURRENT_DESKTOP");

@@ -5,14 +5,12 @@
 // X11 session in the server's pointer map. Other Wayland desktops offer none.
 #include <string>
 
-#include "platform/session/env_lookup.h"
+#include "platform/session/session_type.h"
 
 namespace vorl {
 
 enum class MouseRoute { GnomeSetting, KWin, Sway, X11PointerMap, None };
 
-// XDG_SESSION_TYPE is wayland, or a Wayland display is offered.
-bool IsWaylandSession(const EnvLookup& env);
 // By XDG_CURRENT_DESKTOP (a colon-separated list) and the session's type.
 MouseRoute ChooseMouseRoute(const EnvLookup& env);
 // For reports: how the setting is applied on that route.
