@@ -90,13 +90,7 @@ void Iconifier::Consider(xcb_window_t w) {
   if (marked_.count(w)) {
     // The program may have changed what it is since: then give it back.
     if (!Eligible(w)) {
-      Marked m = marked_[w];
-      if (m.hadHints) {
-        xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
-                            static_cast<std::uint32_t>(m.hints.size()), m.hints.data());
-      } else {
-        xcb_delete_property(x_.get(), w, wmHints_);
-      }
+      GiveBack(w, marked_[w]);
       marked_.erase(w);
     }
     return;
@@ -116,7 +110,7 @@ void Iconifier::Consider(xcb_window_t w) {
 void Iconifier::MarkIconic(xcb_window_t w, std::size_t target) {
   auto hints = x_.Values(w, wmHints_, wmHints_);
   auto it = marked_.find(w);
-  if (it == marked_.end()) it = marked_.emplace(w, Marked{target, !hints.empty(), hints}).first;
+  if (it == marked_.end()) it = marked_.emplace(w, Marked{target, hints}).first;
   if (hints.size() >= 3 && (hints[0] & kStateHint) && hints[2] == kIconicState) return;  // ours already
   if (!hints.empty()) it->second.hints = hints;  // the program set its own meanwhile
   std::vector<std::uint32_t> iconic = hints;
@@ -126,6 +120,16 @@ void Iconifier::MarkIconic(xcb_window_t w, std::size_t target) {
   xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
                       static_cast<std::uint32_t>(iconic.size()), iconic.data());
   xcb_flush(x_.get());
+}
+
+void Iconifier::GiveBack(xcb_window_t w, const Marked& m) {
+  // The program's own hints as they were, or none if it had set none.
+  if (!m.hints.empty()) {
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
+                        static_cast<std::uint32_t>(m.hints.size()), m.hints.data());
+  } else {
+    xcb_delete_property(x_.get(), w, wmHints_);
+  }
 }
 
 void Iconifier::Managed(xcb_window_t w) {
@@ -139,12 +143,7 @@ void Iconifier::Managed(xcb_window_t w) {
   // The program's other windows marked so far are not its first: give them back.
   for (auto m = marked_.begin(); m != marked_.end();) {
     if (m->second.target == it->second.target && m->first != t.chosen) {
-      if (m->second.hadHints) {
-        xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, m->first, wmHints_, wmHints_, 32,
-                            static_cast<std::uint32_t>(m->second.hints.size()), m->second.hints.data());
-      } else {
-        xcb_delete_property(x_.get(), m->first, wmHints_);
-      }
+      GiveBack(m->first, m->second);
       m = marked_.erase(m);
     } else {
       ++m;

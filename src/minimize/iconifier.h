@@ -45,8 +45,7 @@ class Iconifier {
   };
   struct Marked {
     std::size_t target;
-    bool hadHints;
-    std::vector<std::uint32_t> hints;  // the program's own, to give back
+    std::vector<std::uint32_t> hints;  // the program's own, to give back; none when it set none
   };
 
   void Watch(xcb_window_t w);
@@ -54,6 +53,7 @@ class Iconifier {
   int TargetOf(xcb_window_t w);
   bool Eligible(xcb_window_t w);
   void MarkIconic(xcb_window_t w, std::size_t target);
+  void GiveBack(xcb_window_t w, const Marked& m);
   void Managed(xcb_window_t w);
   void RequestIconic(xcb_window_t w);
   int State(xcb_window_t w);
