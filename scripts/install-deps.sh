@@ -3,9 +3,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev libxcb-res0-dev
+  qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev libxcb-res0-dev libxcb-randr0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils shared-mime-info desktop-file-utils openbox
+  xvfb xauth x11-utils x11-xserver-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11
   dpkg-dev lintian debootstrap imagemagick x11-utils
   mutter xwayland weston qt6-wayland

@@ -8,12 +8,23 @@ void TCountdown::Start(std::uint16_t seconds) {
   state_.Remaining = seconds;
   view_.ShowCount(std::to_string(state_.Remaining));
   timer_.SetEnabled(true);
+  // Only once the timer is armed: a count that stands still never expires.
+  zeroStarted_ = seconds == 0;
+}
+
+void TCountdown::WindowShown() {
+  if (!zeroStarted_ || !timer_.Enabled() || state_.Remaining != 0) return;
+  zeroStarted_ = false;
+  timer_.SetEnabled(false);
+  view_.ShowCountRed();
+  CountdownExpired();
 }
 
 void TCountdown::Tick() {
   timer_.SetEnabled(false);
   if (startBegun_) return;
-  // A count of 0 expires at the first tick instead of wrapping to 65535.
+  // A count of 0 that was held (paused, minimised) expires at the next tick
+  // instead of wrapping to 65535.
   if (state_.Remaining != 0) {
     --state_.Remaining;
     view_.ShowCount(std::to_string(state_.Remaining));

@@ -18,6 +18,8 @@ class TCountdown {
         terminate_(std::move(terminate)) {}
 
   void Start(std::uint16_t seconds);
+  // A count started at 0 expires as soon as the window is shown.
+  void WindowShown();
   void Tick();
   void Pause();
   void Continue();
@@ -39,6 +41,7 @@ class TCountdown {
   Launcher& launcher_;
   std::function<void()> terminate_;
   bool startBegun_ = false;
+  bool zeroStarted_ = false;
 };
 
 }  // namespace vorl

@@ -1,6 +1,9 @@
 #include "chooser/main_form.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QFontMetrics>
@@ -12,6 +15,7 @@
 
 #include "chooser/button_glyphs.h"
 #include "framework/library_failure.h"
+#include "platform/screen/primary_monitor.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
 
@@ -205,6 +209,10 @@ void TMainForm::showEvent(QShowEvent* event) {
   CentreOnScreen();
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
   application_.Guard([this] { FormShow(); });
+  // Once the window is on screen, not while it is being shown.
+  QMetaObject::invokeMethod(this, [this] {
+    application_.Guard([this] { if (countdown_) countdown_->WindowShown(); });
+  }, Qt::QueuedConnection);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -218,8 +226,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// The primary monitor; where the display marks none, the one under the
+// pointer, since that is where the user looks.
+static QScreen* ChooserScreen() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && !MarksPrimaryMonitor(x11->connection())) {
+    if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
+  }
+  return QGuiApplication::primaryScreen();
+}
+
 void TMainForm::CentreOnScreen() {
-  QScreen* s = screen();
+  QScreen* s = ChooserScreen();
   if (!s) return;
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   QRect outer = geometry().marginsAdded(frame);

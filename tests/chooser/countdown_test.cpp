@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "support/chooser_harness.h"
@@ -94,14 +95,26 @@ TEST(Countdown, ExpiryStartsProgramsThenMouseThenCommonThenEnds) {
   EXPECT_EQ(h.state.Selected, "Tools");
 }
 
-TEST(Countdown, ZeroShowsZeroAndExpiresAtTheFirstTick) {
+TEST(Countdown, ZeroExpiresOnceTheWindowIsShownWithoutATick) {
   ChooserHarness h("[Options]\nCountdown=0\nDefault=A\n[Configurations]\n1=A\n[A]\nx=X,\"a\"\n");
   h.CreateAndShow();
   EXPECT_EQ(h.Count(), "0");
-  h.timer.Fire();
-  EXPECT_EQ(h.state.Remaining, 0);
+  EXPECT_TRUE(h.log.empty());  // not while the window is being shown
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(h.log, (CallLog{"open a", "mouse normal"}));
   EXPECT_TRUE(h.application.TerminateRequested());
+  EXPECT_FALSE(h.timer.armed);
+  h.timer.Fire();  // a tick already due starts nothing more
+  EXPECT_EQ(h.log.size(), 2u);
+}
+
+TEST(Countdown, ZeroThatCannotCountStartsNothingWhenShown) {
+  ChooserHarness h("[Options]\nCountdown=0\nDefault=A\n[A]\nx=X,\"a\"\n");
+  h.timer.refuse = true;
+  h.CreateAndShow();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(h.log, (CallLog{"error Vorl Boot: Not enough timers available."}));
+  EXPECT_FALSE(h.application.TerminateRequested());
 }
 
 TEST(Countdown, TimerThatCannotBeArmedIsAskedAgainAfterPauseAndContinue) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/session/session_bus.h"
+
 namespace vorl {
 namespace {
 
@@ -79,7 +81,7 @@ bool SetGnomeLeftHanded(bool swap) {
 }
 
 bool SetKWinLeftHanded(bool swap) {
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  GDBusConnection* bus = SharedSessionBus();
   if (!bus) return false;
   const std::string manager = "/org/kde/KWin/InputDevice";
   GVariant* names = CallKWin(bus, manager, "Get",

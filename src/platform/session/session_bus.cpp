@@ -26,6 +26,18 @@ std::optional<std::string> SessionBusAddress() {
   return "unix:path=" + socket;
 }
 
+_GDBusConnection* SharedSessionBus() {
+  GError* error = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (error) g_error_free(error);
+  if (bus) g_dbus_connection_set_exit_on_close(bus, FALSE);
+  return bus;
+}
+
+SessionBusHold::~SessionBusHold() {
+  if (bus_) g_object_unref(bus_);
+}
+
 namespace {
 
 // The bus's Hello call, the first message every client sends.

@@ -2,7 +2,10 @@
 
 #include <gio/gio.h>
 
+#include "platform/session/session_bus.h"
+
 #include <cstdio>
+#include <cstring>
 
 namespace vorl {
 namespace {
@@ -18,24 +21,29 @@ void OnAnswer(GObject* source, GAsyncResult* result, gpointer pending) {
 
 }  // namespace
 
-std::string EscapeUnitNamePart(const std::string& text) {
+std::string EscapeUnitNamePart(const std::string& text, std::size_t limit) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
     bool plain = g_ascii_isalnum(c) || c == ':' || c == '_' || (c == '.' && i > 0);
+    char escaped[5];
     if (plain) {
-      out += static_cast<char>(c);
+      escaped[0] = static_cast<char>(c);
+      escaped[1] = '\0';
     } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
     }
+    // Cut between escapes, never inside one.
+    if (out.size() + std::strlen(escaped) > limit) break;
+    out += escaped;
   }
   return out.empty() ? "unnamed" : out;
 }
 
 std::string ScopeName(const std::string& id, pid_t pid) {
-  return "app-vorlboot-" + EscapeUnitNamePart(id) + "-" + std::to_string(pid) + ".scope";
+  const std::string prefix = "app-vorlboot-";
+  const std::string tail = "-" + std::to_string(pid) + ".scope";
+  return prefix + EscapeUnitNamePart(id, kUnitNameMax - prefix.size() - tail.size()) + tail;
 }
 
 SessionUnits::~SessionUnits() {
@@ -47,9 +55,7 @@ SessionUnits::~SessionUnits() {
 bool SessionUnits::Available() {
   if (looked_) return available_;
   looked_ = true;
-  GError* error = nullptr;
-  bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (error) g_error_free(error);
+  bus_ = SharedSessionBus();
   if (!bus_) return false;
   GVariant* reply = g_dbus_connection_call_sync(
       bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",

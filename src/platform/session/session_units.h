@@ -6,15 +6,19 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 struct _GDBusConnection;
 
 namespace vorl {
 
-// systemd's escaping for a part of a unit name.
-std::string EscapeUnitNamePart(const std::string& text);
-// "app-vorlboot-<id>-<pid>.scope".
+// The longest unit name systemd takes.
+inline constexpr std::size_t kUnitNameMax = 255;
+
+// systemd's escaping for a part of a unit name, at most `limit` characters.
+std::string EscapeUnitNamePart(const std::string& text, std::size_t limit = kUnitNameMax);
+// "app-vorlboot-<id>-<pid>.scope", the id cut so that the whole fits.
 std::string ScopeName(const std::string& id, pid_t pid);
 
 class SessionUnits {

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 
+#include "platform/session/session_bus.h"
 #include "platform/shell/open_plan.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/shell/shell_errors.h"
@@ -23,9 +24,7 @@ using namespace shell_result;
 // Launch requests to D-Bus-activated applications are queued on the session
 // bus; they must have left before the program ends.
 void FlushSessionBus() {
-  GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (error) g_error_free(error);
+  GDBusConnection* bus = SharedSessionBus();
   if (!bus) return;
   g_dbus_connection_flush_sync(bus, nullptr, nullptr);
   g_object_unref(bus);
