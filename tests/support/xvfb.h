@@ -8,7 +8,7 @@ namespace vorl::test {
 
 class Xvfb {
  public:
-  Xvfb();
+  explicit Xvfb(const std::string& screen = "1024x768x24");
   ~Xvfb();
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;

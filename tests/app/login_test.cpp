@@ -1,0 +1,260 @@
+// The real chooser at login, with what a login meets: two choosers started
+// at once, several displays, a session bus that goes away, several monitors.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "support/desktop_session.h"
+#include "support/eventually.h"
+#include "support/recorder_log.h"
+#include "support/temp_dir.h"
+#include "support/window_manager.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+
+// The chooser with its standard error in `errors`.
+pid_t StartChooser(const std::filesystem::path& errors) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 2);
+    execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Its exit status; -1 when it ended by a signal or had to be killed.
+int WaitForEnd(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(30)) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A private runtime directory, as a login has, for the chooser's claim.
+void UseRuntimeDir(const test::TempDir& dir) {
+  std::filesystem::path runtime = dir.path() / "runtime";
+  std::filesystem::create_directories(runtime);
+  chmod(runtime.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+const std::string kAlreadyRunning = "vorlboot: one is already running for this user and display";
+
+std::string OneProgramAndCommon() {
+  return "[Options]\nCountdown=0\nDefault=A\nCommon=C\n[Configurations]\n1=A\n"
+         "[A]\nSwapMouse=1\na=A,\"" + test::RecorderPath() + " a\"\n"
+         "[C]\nc=C,\"" + test::RecorderPath() + " c\"\n";
+}
+
+// Twenty times two choosers started in the same instant: one set of
+// programs each time, and the second says why it started nothing.
+TEST(Login, TwoChoosersAtOnceStartOneSetOfPrograms) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  dir.Write("config/VORL.INI", OneProgramAndCommon());
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  auto record = dir.path() / "record.txt";
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::filesystem::remove(record);
+    auto errorsA = dir.path() / "a.err", errorsB = dir.path() / "b.err";
+    pid_t a = StartChooser(errorsA), b = StartChooser(errorsB);
+    EXPECT_EQ(WaitForEnd(a), 0);
+    EXPECT_EQ(WaitForEnd(b), 0);
+    auto records = test::WaitForStartRecords(record, 2, std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(test::ReadStartRecords(record).size(), 2u);
+    std::string said = test::ReadFile(errorsA) + test::ReadFile(errorsB);
+    std::size_t first = said.find(kAlreadyRunning);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(kAlreadyRunning, first + 1), std::string::npos) << said;
+  }
+}
+
+TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
+  test::Xvfb first, second;
+  ASSERT_TRUE(first.ok() && second.ok());
+  test::TempDir dir;
+  dir.Write("config/VORL.INI", OneProgramAndCommon());
+  test::UseForChooser(dir, first.display());
+  UseRuntimeDir(dir);
+  auto record = dir.path() / "record.txt";
+
+  // One that counts for long on the first display, killed as a crash would end it.
+  dir.Write("long/VORL.INI", "[Options]\nCountdown=600\n");
+  setenv("XDG_CONFIG_HOME", (dir.path() / "long").c_str(), 1);
+  pid_t stuck = StartChooser(dir.path() / "stuck.err");
+  xcb_connection_t* c = xcb_connect(first.display().c_str(), nullptr);
+  ASSERT_TRUE(Eventually([&] { return test::RunTool({"xdotool", "search", "--name", "^Vorl Boot$"}) == 0; }));
+  xcb_disconnect(c);
+
+  // Meanwhile one on the second display runs as if alone.
+  setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+  setenv("DISPLAY", second.display().c_str(), 1);
+  EXPECT_EQ(WaitForEnd(StartChooser(dir.path() / "second.err")), 0);
+  EXPECT_EQ(test::WaitForStartRecords(record, 2, std::chrono::seconds(10)).size(), 2u);
+  EXPECT_EQ(test::ReadFile(dir.path() / "second.err").find(kAlreadyRunning), std::string::npos);
+
+  kill(stuck, SIGKILL);
+  waitpid(stuck, nullptr, 0);
+  std::filesystem::remove(record);
+  setenv("DISPLAY", first.display().c_str(), 1);
+  EXPECT_EQ(WaitForEnd(StartChooser(dir.path() / "next.err")), 0);
+  EXPECT_EQ(test::WaitForStartRecords(record, 2, std::chrono::seconds(10)).size(), 2u);
+  EXPECT_EQ(test::FirstPointerButton(first.display()), 3);
+}
+
+// A real bus daemon killed while a launch box is open: after the box the
+// rest of the configuration, the mouse setting and Common all start.
+TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display());
+  ASSERT_TRUE(wm.ok());
+  test::TempDir dir;
+  dir.Write("config/VORL.INI",
+            "[Options]\nCountdown=0\nDefault=A\nCommon=C\n[Configurations]\n1=A\n"
+            "[A]\nSwapMouse=1\nm=Missing,\"/nonexistent/program\"\n"
+            "a=A,\"" + test::RecorderPath() + " a\"\n"
+            "[C]\nc=C,\"" + test::RecorderPath() + " c\"\n");
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  const std::string socket = (dir.path() / "bus").string();
+  pid_t daemon = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                     "--address=unix:path=" + socket});
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+
+  pid_t chooser = StartChooser(dir.path() / "chooser.err");
+  test::X11Look look(server.display());
+  ASSERT_TRUE(Eventually([&] { return look.Find("Error") != 0; }));
+  kill(daemon, SIGKILL);
+  waitpid(daemon, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(waitpid(chooser, nullptr, WNOHANG), 0)
+      << "the chooser ended with the bus: " << test::ReadFile(dir.path() / "chooser.err");
+  xcb_window_t box = look.Find("Error");
+  ASSERT_NE(box, 0u) << test::ReadFile(dir.path() / "chooser.err");
+  // The window manager gives the new box the focus; Return presses its OK.
+  ASSERT_EQ(test::RunTool({"xdotool", "key", "Return"}), 0);
+
+  EXPECT_EQ(WaitForEnd(chooser), 0);
+  auto records = test::InStartOrder(test::WaitForStartRecords(dir.path() / "record.txt", 2));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].args, std::vector<std::string>{"a"});
+  EXPECT_EQ(records[1].args, std::vector<std::string>{"c"});
+  EXPECT_EQ(test::FirstPointerButton(server.display()), 3);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+struct Rect {
+  int x, y, w, h;
+  bool Holds(const Rect& r) const { return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h; }
+};
+
+struct MonitorCase {
+  const char* name;
+  std::vector<std::pair<std::string, Rect>> monitors;  // a name with '*' is the primary
+  std::pair<int, int> pointer;
+  int expected;  // the monitor the window is centred on
+};
+void PrintTo(const MonitorCase& c, std::ostream* os) { *os << c.name; }
+
+// The window's frame, from the window manager's own extents.
+Rect FrameOf(xcb_connection_t* c, xcb_window_t window) {
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  auto* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+  auto* extents = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, test::InternAtom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  uint32_t e[4] = {0, 0, 0, 0};  // left, right, top, bottom
+  if (extents && xcb_get_property_value_length(extents) == 16) {
+    std::memcpy(e, xcb_get_property_value(extents), 16);
+  }
+  Rect r{at->dst_x - static_cast<int>(e[0]), at->dst_y - static_cast<int>(e[2]),
+         geometry->width + static_cast<int>(e[0] + e[1]), geometry->height + static_cast<int>(e[2] + e[3])};
+  free(geometry);
+  free(at);
+  free(extents);
+  return r;
+}
+
+class Monitors : public testing::TestWithParam<MonitorCase> {};
+
+TEST_P(Monitors, TheWholeFrameIsCentredOnTheChosenMonitor) {
+  const auto& c = GetParam();
+  test::Xvfb server("2560x2048x24");
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display());
+  ASSERT_TRUE(wm.ok());
+  test::TempDir dir;
+  dir.Write("config/VORL.INI", "[Options]\nCountdown=600\n");
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  for (std::size_t i = 0; i < c.monitors.size(); ++i) {
+    const auto& [name, r] = c.monitors[i];
+    std::string geometry = std::to_string(r.w) + "/338x" + std::to_string(r.h) + "/270+" + std::to_string(r.x) +
+                           "+" + std::to_string(r.y);
+    ASSERT_EQ(test::RunTool({"xrandr", "--setmonitor", name, geometry, i == 0 ? "screen" : "none"}), 0);
+  }
+  ASSERT_EQ(test::RunTool({"xdotool", "mousemove", std::to_string(c.pointer.first),
+                           std::to_string(c.pointer.second)}), 0);
+
+  pid_t chooser = StartChooser(dir.path() / "chooser.err");
+  test::X11Look look(server.display());
+  xcb_connection_t* conn = xcb_connect(server.display().c_str(), nullptr);
+  const Rect monitor = c.monitors[c.expected].second;
+  Rect frame{};
+  // Placed once the frame is known; the last place is the one that counts.
+  bool centred = Eventually([&] {
+    xcb_window_t w = look.Find("Vorl Boot");
+    if (!w) return false;
+    frame = FrameOf(conn, w);
+    int dx = (frame.x + frame.w / 2) - (monitor.x + monitor.w / 2);
+    int dy = (frame.y + frame.h / 2) - (monitor.y + monitor.h / 2);
+    return monitor.Holds(frame) && std::abs(dx) <= 1 && std::abs(dy) <= 1;
+  });
+  EXPECT_TRUE(centred) << "frame at " << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
+  xcb_disconnect(conn);
+  kill(chooser, SIGTERM);
+  waitpid(chooser, nullptr, 0);
+}
+
+const Rect kLeft{0, 0, 1280, 1024}, kRight{1280, 0, 1280, 1024};
+const Rect kTop{0, 0, 1280, 1024}, kBottom{0, 1024, 1280, 1024};
+INSTANTIATE_TEST_SUITE_P(Cases, Monitors, testing::Values(
+    MonitorCase{"One", {{"*M", {0, 0, 2560, 2048}}}, {10, 10}, 0},
+    MonitorCase{"SideBySideLeftPrimary", {{"*L", kLeft}, {"R", kRight}}, {2000, 500}, 0},
+    MonitorCase{"SideBySideRightPrimary", {{"L", kLeft}, {"*R", kRight}}, {10, 10}, 1},
+    MonitorCase{"StackedBottomPrimary", {{"T", kTop}, {"*B", kBottom}}, {10, 10}, 1},
+    MonitorCase{"StackedTopPrimary", {{"*T", kTop}, {"B", kBottom}}, {10, 1500}, 0},
+    MonitorCase{"NoPrimaryThePointersMonitor", {{"L", kLeft}, {"R", kRight}}, {2000, 500}, 1}));
+
+}  // namespace
+}  // namespace vorl
