@@ -9,7 +9,7 @@ packages=(
   xdotool wmctrl dbus-daemon dbus-x11
   dpkg-dev lintian debootstrap imagemagick x11-utils
   mutter xwayland weston qt6-wayland
-  xterm x11-apps zenity xfwm4
+  xterm x11-apps zenity xfwm4 dex
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )

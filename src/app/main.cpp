@@ -61,7 +61,7 @@ int main(int, char** argv) {
 
   vorl::RealProfileService profile;
   vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv));
-  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath());
+  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units());
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::Platform platform{profile, shell, mouse, dialogs, timer};

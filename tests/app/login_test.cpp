@@ -130,6 +130,47 @@ TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
   EXPECT_EQ(test::FirstPointerButton(first.display()), 3);
 }
 
+// What the autostart entry runs: the chooser for a user with a profile of
+// their own or the system's, and nothing at all for a user with none.
+TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  auto record = dir.path() / "record.txt";
+  struct Case {
+    const char* name;
+    const char* profile;  // where VORL.INI is written, or a directory made
+    bool directory;
+    std::size_t starts;
+  };
+  for (const Case& c : {Case{"own", "config", false, 2}, Case{"system's", "none", false, 2},
+                        Case{"none", nullptr, false, 0}, Case{"a directory", "config", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path() / "config");
+    std::filesystem::remove_all(dir.path() / "none");
+    std::filesystem::remove(record);
+    if (c.profile && c.directory) {
+      std::filesystem::create_directories(dir.path() / c.profile / "VORL.INI");
+    } else if (c.profile) {
+      dir.Write(std::string(c.profile) + "/VORL.INI", OneProgramAndCommon());
+    }
+    auto errors = dir.path() / "autostart.err";
+    pid_t pid = fork();
+    if (pid == 0) {
+      int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fd, 2);
+      execl(VORL_AUTOSTART_BINARY, VORL_AUTOSTART_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    EXPECT_EQ(WaitForEnd(pid), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.starts ? 0 : 300));
+    EXPECT_EQ(test::WaitForStartRecords(record, c.starts, std::chrono::seconds(10)).size(), c.starts);
+    EXPECT_EQ(test::ReadFile(errors), "");
+  }
+}
+
 // A real bus daemon killed while a launch box is open: after the box the
 // rest of the configuration, the mouse setting and Common all start.
 TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {

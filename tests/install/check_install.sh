@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks the installed tree,
-# then builds the Debian package and checks what it holds.
+# Installs the build with the prefix /usr under a temporary DESTDIR (nothing
+# lands in the machine's own /etc) and checks the installed tree, then builds
+# the Debian package and checks what it holds.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
+root=$(mktemp -d)
 packages=$(mktemp -d)
-trap 'rm -rf "$prefix" "$packages"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+trap 'rm -rf "$root" "$packages"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+prefix=$root/usr
 
 fail=0
 expect() {  # expect -x|-f PATH
@@ -16,6 +18,7 @@ expect -x bin/vorlboot
 expect -x bin/vorlcheck
 expect -x libexec/vorlboot/vorlboot-minimize
 expect -x libexec/vorlboot/vorlboot-buttons
+expect -x libexec/vorlboot/vorlboot-autostart
 expect -f share/applications/vorlboot.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
 expect -f share/doc/vorlboot/VORL.INI
@@ -24,9 +27,13 @@ expect -f share/man/man1/vorlcheck.1.gz
 expect -f share/man/man5/VORL.INI.5.gz
 expect -f share/doc/vorlboot/copyright
 expect -f share/doc/vorlboot/changelog.Debian.gz
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/vorlboot.desktop" || fail=1
-fi
+autostart=$root/etc/xdg/autostart/vorlboot.desktop
+[ -f "$autostart" ] || { echo "missing: /etc/xdg/autostart/vorlboot.desktop"; fail=1; }
+grep -qx 'Exec=/usr/libexec/vorlboot/vorlboot-autostart' "$autostart" || { echo "autostart entry runs the wrong program"; fail=1; }
+for entry in "$prefix/share/applications/vorlboot.desktop" "$autostart"; do
+  grep -q '^TryExec=' "$entry" || { echo "no TryExec= in $entry"; fail=1; }
+  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail=1; fi
+done
 # The installed checker runs from its new place.
 "$prefix/bin/vorlcheck" "$prefix/share/doc/vorlboot/VORL.INI" >/dev/null || [ $? -eq 1 ] || fail=1
 
@@ -34,9 +41,14 @@ fi
 deb=$(ls "$packages"/*.deb)
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/vorlboot ./usr/bin/vorlcheck ./usr/libexec/vorlboot/vorlboot-minimize \
+            ./usr/libexec/vorlboot/vorlboot-autostart ./etc/xdg/autostart/vorlboot.desktop \
             ./usr/share/applications/vorlboot.desktop ./usr/share/man/man5/VORL.INI.5.gz; do
   grep -q " $path\$" <<<"$listing" || { echo "not in the package: $path"; fail=1; }
 done
+mkdir "$packages/control"
+dpkg-deb -e "$deb" "$packages/control"
+grep -qx /etc/xdg/autostart/vorlboot.desktop "$packages/control/conffiles" ||
+  { echo "the autostart entry is no conffile"; fail=1; }
 # Debian's checker: no error and no warning (informational tags may stay).
 if command -v lintian >/dev/null; then
   if ! report=$(lintian --tag-display-limit 0 --fail-on error,warning "$deb" 2>&1); then
@@ -47,7 +59,9 @@ if command -v lintian >/dev/null; then
   for needed in libc6 libstdc++6 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; fail=1; }
   done
-  grep -q qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no Recommends: qt6-wayland"; fail=1; }
+  for wanted in qt6-wayland fonts-liberation2; do
+    grep -q "$wanted" <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no Recommends: $wanted"; fail=1; }
+  done
 fi
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the package that cpack makes into a fresh Debian 12 (debootstrap,
 # kept in the build directory once made), with apt-get and no recommends,
-# runs the chooser from it on an X server of our own, then removes it: only
-# the user's own VORL.INI may be left.
+# runs the chooser from it on an X server of our own through the installed
+# autostart entry, for a user with a profile and one without, then removes
+# and purges it: only the user's own VORL.INI may be left.
 #   fresh_system.sh BUILD_DIR
 # Needs root (debootstrap, chroot) and Debian's mirror; exits 77 (skipped)
 # without them.
@@ -49,20 +50,32 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends /tmp/$(basename "$deb") >/tmp/install.log
 useradd -m user
+useradd -m other
 mkdir -p /home/user/.config
 printf '[Options]\nCountdown=1\nDefault=A\n[Configurations]\n1=A\n[A]\na=A,"/usr/bin/touch /tmp/started"\n' \
   > /home/user/.config/VORL.INI
 chown -R user: /home/user
 vorlcheck /home/user/.config/VORL.INI >/dev/null
-su user -c "DISPLAY=$display timeout 30 vorlboot"
+# What the session runs at login: the chooser for the user with a profile,
+# nothing for the one without.
+entry=/etc/xdg/autostart/vorlboot.desktop
+command=\$(sed -n 's/^Exec=//p' "\$entry")
+su other -c "DISPLAY=$display timeout 10 \$command"
+test ! -f /tmp/started
+su user -c "DISPLAY=$display timeout 30 \$command"
 test -f /tmp/started
 dpkg -L vorlboot | sort > /tmp/owned
 apt-get remove -y -qq vorlboot >/dev/null
+# Only the autostart entry stays, as a conffile does until purged; it names
+# a program that is gone, so sessions skip it.
 left=""
 while read -r path; do
-  [ -f "\$path" ] && left="\$left \$path"
+  [ -f "\$path" ] && [ "\$path" != "\$entry" ] && left="\$left \$path"
 done < /tmp/owned
 [ -z "\$left" ] || { echo "left behind by apt-get remove:\$left"; exit 1; }
+test ! -e "\$(sed -n 's/^TryExec=//p' "\$entry")"
+apt-get purge -y -qq vorlboot >/dev/null
+test ! -e "\$entry" || { echo "left behind by apt-get purge: \$entry"; exit 1; }
 test -f /home/user/.config/VORL.INI
 echo "installed, ran and removed cleanly"
 INSIDE

@@ -37,6 +37,8 @@ TEST_P(ScopeNames, FitTheLimitWithPrefixAndPid) {
     ASSERT_LE(at + 4, part.size()) << "an escape cut short: " << part;
     EXPECT_EQ(part[at + 1], 'x');
   }
+  // Never half a character: the cut Cyrillic name ends with a whole letter.
+  if (c.program.find('\xd0') != std::string::npos) EXPECT_EQ(part.substr(part.size() - 8), "\\xd0\\xb6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScopeNames, testing::Values(

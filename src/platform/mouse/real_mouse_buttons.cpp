@@ -75,7 +75,15 @@ void RealMouseButtons::SwapMouseButton(bool swap) {
     return;
   }
   const std::string setting = swap ? "swapped" : "normal";
-  if (SpawnDetached(reaper_, finisher_, {finisher_, setting}) != 0) SetX11ButtonsSwapped(swap);
+  SpawnOptions options;
+  pid_t helper = 0;
+  options.pidOut = &helper;
+  if (SpawnDetached(reaper_, finisher_, {finisher_, setting}, options) != 0) {
+    SetX11ButtonsSwapped(swap);
+    return;
+  }
+  // It outlives the chooser, so it must not hold the chooser's unit.
+  if (units_) units_->PlaceInOwnUnit(helper, kButtonsHelperUnitId, "mouse-button helper");
 }
 
 }  // namespace vorl

@@ -4,23 +4,27 @@
 
 #include "platform/shell/child_reaper.h"
 #include "platform/mouse/mouse_buttons.h"
+#include "platform/session/session_units.h"
 
 namespace vorl {
 
-// X11: swaps logical buttons 1 and 3 in the server's pointer map, the other
-// buttons left alone. GNOME on Wayland: its left-handed setting. Elsewhere
-// nothing can be set.
+// Sets the buttons where the desktop keeps the setting (desktop_mouse.h
+// tells which way): the desktop's own key or IPC, or the X server's pointer
+// map, in which logical buttons 1 and 3 are swapped and the others left alone.
 //
 // While a button is held the X server refuses a new map. Then the map is
 // handed to `finisher` (the vorlboot-buttons program), which goes on asking
-// after the chooser has ended; without one, the chooser asks for up to 10 s.
+// after the chooser has ended, in a unit of its own when `units` can give
+// one; without a finisher, the chooser asks for up to 10 s.
 class RealMouseButtons : public MouseButtons {
  public:
-  explicit RealMouseButtons(std::string finisher = {}) : finisher_(std::move(finisher)) {}
+  explicit RealMouseButtons(std::string finisher = {}, SessionUnits* units = nullptr)
+      : finisher_(std::move(finisher)), units_(units) {}
   void SwapMouseButton(bool swap) override;
 
  private:
   std::string finisher_;
+  SessionUnits* units_;
   ChildReaper reaper_;
 };
 

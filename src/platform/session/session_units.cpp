@@ -22,20 +22,25 @@ void OnAnswer(GObject* source, GAsyncResult* result, gpointer pending) {
 }  // namespace
 
 std::string EscapeUnitNamePart(const std::string& text, std::size_t limit) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  auto escaped = [&](std::size_t i) {
     auto c = static_cast<unsigned char>(text[i]);
     bool plain = g_ascii_isalnum(c) || c == ':' || c == '_' || (c == '.' && i > 0);
-    char escaped[5];
-    if (plain) {
-      escaped[0] = static_cast<char>(c);
-      escaped[1] = '\0';
-    } else {
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-    }
-    // Cut between escapes, never inside one.
-    if (out.size() + std::strlen(escaped) > limit) break;
-    out += escaped;
+    if (plain) return std::string(1, static_cast<char>(c));
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", c);
+    return std::string(hex);
+  };
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // A whole character or nothing: a cut never splits a UTF-8 sequence.
+    std::size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    std::string piece;
+    for (std::size_t j = i; j < end; ++j) piece += escaped(j);
+    if (out.size() + piece.size() > limit) break;
+    out += piece;
+    i = end;
   }
   return out.empty() ? "unnamed" : out;
 }

@@ -145,6 +145,11 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   if (showMode == SW_SHOWMINIMIZED) {
     after.watcher = &minimize_;
     after.startupId = minimize_.NewStartupId();
+    // The helper outlives the chooser, so it must not hold the chooser's unit.
+    if (minimize_.HelperPid() > 0 && !helperPlaced_) {
+      helperPlaced_ = true;
+      units_.PlaceInOwnUnit(minimize_.HelperPid(), kMinimizeHelperUnitId, "minimise helper");
+    }
   }
   switch (plan.kind) {
     case OpenPlan::Kind::Program:

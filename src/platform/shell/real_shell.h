@@ -30,6 +30,7 @@ class RealShell : public Shell {
   std::vector<EnvOverride> childEnv_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
+  bool helperPlaced_ = false;
   SessionUnits units_;  // last: its requests are answered before the rest goes
 };
 
