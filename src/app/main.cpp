@@ -59,7 +59,9 @@ int main(int, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication qt(qtArgc, qtArgv);
 
-  vorl::RealProfileService profile;
+  vorl::RealProfileService profile([](const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "vorlboot: passed over the profile %s: %s\n", path.c_str(), why.c_str());
+  });
   vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv));
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units());
   vorl::QtDialogs dialogs;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +24,9 @@
 #include "platform/shell/open_plan.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/session/session_bus.h"
+#include "platform/session/session_type.h"
 #include "platform/session/session_units.h"
+#include "platform/shell/minimize_watcher.h"
 #include "platform/shell/shell.h"
 #include "platform/ini/text_limits.h"
 #include "profile/catalogue.h"
@@ -79,10 +83,22 @@ class Reporter {
   void Options(std::int32_t countdown) {
     out_ << "Countdown: " << countdown << "\n";
     out_ << "ShowPause: " << (ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? "yes" : "no") << "\n";
-    out_ << "StartMinimized: "
-         << (ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false) ? "yes" : "no") << "\n";
+    out_ << "StartMinimized: " << StartMinimizedHere(ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false))
+         << "\n";
     out_ << "Mouse setting here: " << DescribeMouseRoute(ChooseMouseRoute(std::getenv)) << "\n";
     out_ << "Started programs here: " << UnitsHere() << "\n";
+  }
+
+  // Which programs the setting reaches in this session.
+  static std::string StartMinimizedHere(bool on) {
+    if (!on) return "no";
+    if (CanMinimizeHere(std::getenv)) {
+      return "yes (the first window of each program, on the X display " + std::string(std::getenv("DISPLAY")) + ")";
+    }
+    if (IsWaylandSession(std::getenv)) {
+      return "yes, but no program is started minimised on this Wayland session, not even an X11 one";
+    }
+    return "yes, but no program can be started minimised here (no X display)";
   }
 
   // Whether the session's user manager will give each program a unit of its own.
@@ -105,7 +121,13 @@ class Reporter {
     }
     TStringList keys = ListLaunchEntries(ini_, name);
     if (keys.empty()) out_ << "  (no entries)\n";
-    for (const std::string& key : keys) Entry(name, key);
+    for (const std::string& key : keys) {
+      if (FoldAsciiCase(key) == FoldAsciiCase(kSwapMouseKey)) {
+        Warn("key " + Quoted(key) + " of " + Quoted(name) + " is read as SwapMouse, but only " +
+             Quoted(kSwapMouseKey) + " spelled so is left out of the entries: it is also taken as a launch entry");
+      }
+      Entry(name, key);
+    }
     WarnIfKeysCut(name, "entries of " + Quoted(name));
   }
 
@@ -221,11 +243,18 @@ void WarnOfOthersHands(Reporter& r, const std::string& file) {
 // Why the chooser would not read `path`; empty when it would.
 std::string WhyUnreadable(RealProfileService& service, const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return "not there";
+  if (stat(path.c_str(), &st) != 0) {
+    switch (errno) {
+      case ELOOP: return "a symbolic link that loops";
+      case EACCES: return "in a folder you may not enter";
+      default: return "not there";
+    }
+  }
   if (!S_ISREG(st.st_mode)) return "not a regular file";
   if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) {
     return "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be";
   }
+  if (access(path.c_str(), R_OK) != 0) return "a file you may not read";
   return service.Document(path) ? "" : "cannot be read";
 }
 
@@ -283,6 +312,9 @@ ProfileReport CheckProfile(const std::string& profile) {
 
   bool defaultListed = false;
   for (const std::string& row : rows) defaultListed |= row == defaultName && row != common;
+  if (common != kNone && defaultName == common) {
+    r.Warn("Default " + Quoted(defaultName) + " is also Common: its programs start twice when nobody chooses");
+  }
   if (!defaultListed) {
     r.Warn("Default " + Quoted(defaultName) + " matches no row; waiting starts it all the same");
   }

@@ -171,6 +171,23 @@ TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
   }
 }
 
+// A profile that cannot be read is passed over with one line, not in silence.
+TEST(Login, AProfilePassedOverIsNamedOnceOnStandardError) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  auto huge = dir.Write("config/VORL.INI", "[Options]\n");
+  ASSERT_EQ(truncate(huge.c_str(), off_t{100} << 30), 0);  // sparse: nothing is written
+  dir.Write("none/VORL.INI", OneProgramAndCommon());
+  auto errors = dir.path() / "chooser.err";
+  EXPECT_EQ(WaitForEnd(StartChooser(errors)), 0);
+  EXPECT_EQ(test::WaitForStartRecords(dir.path() / "record.txt", 2).size(), 2u);
+  EXPECT_EQ(test::ReadFile(errors), "vorlboot: passed over the profile " + huge.string() +
+                                        ": larger than 64 MiB, the most a profile may be\n");
+}
+
 // A real bus daemon killed while a launch box is open: after the box the
 // rest of the configuration, the mouse setting and Common all start.
 TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {

@@ -2,6 +2,7 @@
 // exit status. VORL_UPDATE_EXPECTED=1 writes the reports instead.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,6 +86,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
     ReportCase{"lookup_none", "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The report of `profile` as an ordinary user: root reads and enters
+// everything, so as root the check runs in a child that has given that up.
+std::string ReportAsUser(const std::string& profile) {
+  if (getuid() != 0) return CheckProfile(profile).text;
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+    std::string text = CheckProfile(profile).text;
+    (void)!write(fds[1], text.data(), text.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  return text;
+}
+
+TEST(Report, NamesWhyAProfileCannotBeRead) {
+  test::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+  std::filesystem::create_symlink("loop/VORL.INI", dir.path() / "loop");
+  auto hidden = dir.Write("closed/VORL.INI", "[Options]\n");
+  chmod(hidden.parent_path().c_str(), 0700);
+  auto unreadable = dir.Write("open/VORL.INI", "[Options]\n");
+  chmod(unreadable.parent_path().c_str(), 0755);
+  chmod(unreadable.c_str(), 0600);
+  struct Case {
+    std::filesystem::path profile;
+    const char* why;
+  };
+  for (const Case& c : {Case{dir.path() / "loop/VORL.INI", "a symbolic link that loops"},
+                        Case{hidden, "in a folder you may not enter"},
+                        Case{unreadable, "a file you may not read"}}) {
+    EXPECT_EQ(ReportAsUser(c.profile.string()), "Cannot read " + c.profile.string() + ": " + c.why + ".\n");
+  }
+}
 
 TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   test::TempDir dir;

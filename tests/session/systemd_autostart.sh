@@ -83,6 +83,11 @@ manager=$!
 pids+=($manager)
 waitfor 20 test -S "$XDG_RUNTIME_DIR/bus" -a -e "$XDG_RUNTIME_DIR/systemd/private" || fail "no user manager"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+# Right after the bus came up, as at login: the manager takes its name a
+# moment later, and vorlcheck waits for it as the chooser does.
+"$prefix/bin/vorlcheck" "$work/config/VORL.INI" >"$work/check.txt" || true
+grep -q "Started programs here: each in a unit of its own" "$work/check.txt" || { cat "$work/check.txt"; false; } ||
+  fail "vorlcheck does not tell that programs get a unit of their own here"
 # The manager takes its name on the bus a moment after the bus is there.
 waitfor 20 sh -c 'busctl --user list 2>/dev/null | grep -q "^org.freedesktop.systemd1 "' ||
   fail "the user manager has no name on the bus"
@@ -91,9 +96,6 @@ cp "$work/units/$unit" "$XDG_RUNTIME_DIR/systemd/user/"
 systemctl --user set-environment DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
   XDG_CONFIG_DIRS="$work/none" PATH="$prefix/bin:$work/bin:/usr/bin:/bin"
 systemctl --user daemon-reload
-"$prefix/bin/vorlcheck" "$work/config/VORL.INI" >"$work/check.txt" || true
-grep -q "Started programs here: each in a unit of its own" "$work/check.txt" || { cat "$work/check.txt"; false; } ||
-  fail "vorlcheck does not tell that programs get a unit of their own here"
 DISPLAY=$display xdotool mousedown 1
 systemctl --user start "$unit"
 

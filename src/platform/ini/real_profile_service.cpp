@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/ini/text_limits.h"
 
@@ -91,10 +92,19 @@ std::shared_ptr<const ProfileDocument> RealProfileService::Load(std::string_view
   return doc;
 }
 
+void RealProfileService::TellPassedOver(const std::string& path, const std::string& why) {
+  if (passedOver_ && told_.insert(path + '\0' + why).second) passedOver_(path, why);
+}
+
 std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::string& path) {
   struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ELOOP) TellPassedOver(path, "a symbolic link that loops");
+    if (errno == EACCES) TellPassedOver(path, "in a folder that may not be entered");
+    return nullptr;
+  }
   // Only regular files are opened, so a FIFO or device never blocks a read.
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  if (!S_ISREG(st.st_mode)) return nullptr;
   auto identity = [](const struct stat& s) {
     return Identity{static_cast<unsigned long long>(s.st_dev),
                     static_cast<unsigned long long>(s.st_ino),
@@ -106,15 +116,25 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
     return cached_;
   }
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    TellPassedOver(path, std::strerror(errno));
+    return nullptr;
+  }
   struct stat opened {};
   std::string bytes;
   // A file beyond the limit is no profile; its size is never allocated.
   bool ok = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size >= 0 &&
             static_cast<unsigned long long>(opened.st_size) <= kMaxProfileBytes &&
             ReadAll(fd, static_cast<std::size_t>(opened.st_size), kMaxProfileBytes, bytes);
+  int readError = errno;
   close(fd);
-  if (!ok) return nullptr;
+  if (!ok) {
+    bool tooLarge = opened.st_size >= 0 && static_cast<unsigned long long>(opened.st_size) > kMaxProfileBytes;
+    TellPassedOver(path, tooLarge || bytes.size() > kMaxProfileBytes
+                             ? "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be"
+                             : std::string(std::strerror(readError)));
+    return nullptr;
+  }
   const long long readSize = static_cast<long long>(bytes.size());
   cached_ = std::make_shared<const ProfileDocument>(std::move(bytes));
   cachedPath_ = path;

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,12 @@ std::vector<std::string> ProfileSearchPaths(std::string_view bareName);
 // and times are unchanged.
 class RealProfileService : public ProfileService {
  public:
+  // Told once per file and reason of a profile passed over because it
+  // cannot be read (too large, unreadable), so that it is not passed over
+  // without a word.
+  using PassedOver = std::function<void(const std::string& path, const std::string& why)>;
+  explicit RealProfileService(PassedOver passedOver = {}) : passedOver_(std::move(passedOver)) {}
+
   std::string GetString(std::string_view file, std::string_view section,
                         std::string_view key, std::string_view fallback) override;
   std::vector<std::string> GetKeys(std::string_view file,
@@ -37,6 +45,10 @@ class RealProfileService : public ProfileService {
   std::shared_ptr<const ProfileDocument> Load(std::string_view file);
   std::shared_ptr<const ProfileDocument> LoadPath(const std::string& path);
 
+  void TellPassedOver(const std::string& path, const std::string& why);
+
+  PassedOver passedOver_;
+  std::set<std::string> told_;
   std::string cachedPath_;
   std::optional<Identity> cachedIdentity_;
   std::shared_ptr<const ProfileDocument> cached_;

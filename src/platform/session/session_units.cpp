@@ -4,7 +4,11 @@
 
 #include "platform/session/session_bus.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <cstring>
 
 namespace vorl {
@@ -57,19 +61,46 @@ SessionUnits::~SessionUnits() {
   if (bus_) g_object_unref(bus_);
 }
 
+namespace {
+
+bool ManagerOnBus(GDBusConnection* bus) {
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", kManager), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, nullptr);
+  if (!reply) return false;
+  gboolean owned = FALSE;
+  g_variant_get(reply, "(b)", &owned);
+  g_variant_unref(reply);
+  return owned;
+}
+
+// The bus is the user manager's own, and the manager runs: then it takes
+// its name a moment after a socket-activated bus has come up.
+bool ManagerComing() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::optional<std::string> address = SessionBusAddress();
+  if (!runtime || !*runtime || !address) return false;
+  struct stat st {};
+  return *address == "unix:path=" + std::string(runtime) + "/bus" &&
+         stat((std::string(runtime) + "/systemd/private").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+constexpr gint64 kManagerWaitUs = 1000000;
+
+}  // namespace
+
 bool SessionUnits::Available() {
   if (looked_) return available_;
   looked_ = true;
   bus_ = SharedSessionBus();
   if (!bus_) return false;
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", kManager), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, nullptr);
-  if (reply) {
-    gboolean owned = FALSE;
-    g_variant_get(reply, "(b)", &owned);
-    available_ = owned;
-    g_variant_unref(reply);
+  available_ = ManagerOnBus(bus_);
+  if (!available_ && ManagerComing()) {
+    const gint64 deadline = g_get_monotonic_time() + kManagerWaitUs;
+    while (!available_ && g_get_monotonic_time() < deadline) {
+      g_usleep(20000);
+      available_ = ManagerOnBus(bus_);
+    }
   }
   return available_;
 }

@@ -10,16 +10,12 @@
 #include "platform/shell/process_spawn.h"
 
 namespace vorl {
-namespace {
-
-bool CanMinimizeHere() {
-  const char* type = std::getenv("XDG_SESSION_TYPE");
-  if (type && std::strcmp(type, "wayland") == 0) return false;  // no client may minimise another
-  const char* display = std::getenv("DISPLAY");
+bool CanMinimizeHere(const EnvLookup& env) {
+  const char* type = env("XDG_SESSION_TYPE");
+  if (type && std::strcmp(type, "wayland") == 0) return false;
+  const char* display = env("DISPLAY");
   return display && *display;
 }
-
-}  // namespace
 
 MinimizeWatcher::MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs)
     : reaper_(reaper), helperPath_(std::move(helperPath)), limitMs_(limitMs) {}
@@ -30,7 +26,7 @@ MinimizeWatcher::~MinimizeWatcher() {
 
 bool MinimizeWatcher::EnsureHelper() {
   if (socket_ >= 0) return true;
-  if (failed_ || helperPath_.empty() || !CanMinimizeHere()) return false;
+  if (failed_ || helperPath_.empty() || !CanMinimizeHere(std::getenv)) return false;
   int fds[2];
   // A socket, not a pipe: a helper that has already left gives an error, not SIGPIPE.
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {

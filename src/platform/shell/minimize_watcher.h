@@ -7,9 +7,14 @@
 
 #include <string>
 
+#include "platform/session/env_lookup.h"
 #include "platform/shell/child_reaper.h"
 
 namespace vorl {
+
+// Whether programs can be started minimised in this session: on X11 with a
+// display. No client may minimise another on a Wayland session.
+bool CanMinimizeHere(const EnvLookup& env);
 
 class MinimizeWatcher {
  public:
