@@ -23,11 +23,8 @@ namespace {
 // A login program must not hang on a sick session bus, nor leave a bus
 // daemon behind when there is none: then this process does without the bus,
 // and the programs it starts get the session's address as it was.
-std::vector<vorl::EnvOverride> DoWithoutASickBus(std::optional<vorl::SessionBusHold>& hold) {
-  if (vorl::ProbeSessionBus(std::chrono::milliseconds(1000)) == vorl::SessionBus::Answers) {
-    hold.emplace();
-    return {};
-  }
+std::vector<vorl::EnvOverride> DoWithoutASickBus() {
+  if (vorl::ProbeSessionBus(std::chrono::milliseconds(1000)) == vorl::SessionBus::Answers) return {};
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   std::vector<vorl::EnvOverride> childEnv{
       {"DBUS_SESSION_BUS_ADDRESS", address ? std::optional<std::string>(address) : std::nullopt}};
@@ -44,8 +41,7 @@ int main(int, char** argv) {
     std::fputs("vorlboot: one is already running for this user and display; this one starts nothing\n", stderr);
     return 0;
   }
-  std::optional<vorl::SessionBusHold> bus;
-  std::vector<vorl::EnvOverride> childEnv = DoWithoutASickBus(bus);
+  std::vector<vorl::EnvOverride> childEnv = DoWithoutASickBus();
   if (auto platform = vorl::ChooserPlatform(std::getenv)) {
     setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     // The programs started choose their own platform, as the session has it.

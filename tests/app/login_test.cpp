@@ -198,8 +198,8 @@ TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {
   test::TempDir dir;
   dir.Write("config/VORL.INI",
             "[Options]\nCountdown=0\nDefault=A\nCommon=C\n[Configurations]\n1=A\n"
-            "[A]\nSwapMouse=1\nm=Missing,\"/nonexistent/program\"\n"
-            "a=A,\"" + test::RecorderPath() + " a\"\n"
+            "[A]\nSwapMouse=1\na=A,\"" + test::RecorderPath() + " a\"\n"
+            "m=Missing,\"/nonexistent/program\"\nb=B,\"" + test::RecorderPath() + " b\"\n"
             "[C]\nc=C,\"" + test::RecorderPath() + " c\"\n");
   test::UseForChooser(dir, server.display());
   UseRuntimeDir(dir);
@@ -223,10 +223,11 @@ TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {
   ASSERT_EQ(test::RunTool({"xdotool", "key", "Return"}), 0);
 
   EXPECT_EQ(WaitForEnd(chooser), 0);
-  auto records = test::InStartOrder(test::WaitForStartRecords(dir.path() / "record.txt", 2));
-  ASSERT_EQ(records.size(), 2u);
+  auto records = test::InStartOrder(test::WaitForStartRecords(dir.path() / "record.txt", 3));
+  ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].args, std::vector<std::string>{"a"});
-  EXPECT_EQ(records[1].args, std::vector<std::string>{"c"});
+  EXPECT_EQ(records[1].args, std::vector<std::string>{"b"});
+  EXPECT_EQ(records[2].args, std::vector<std::string>{"c"});
   EXPECT_EQ(test::FirstPointerButton(server.display()), 3);
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

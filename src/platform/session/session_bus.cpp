@@ -34,10 +34,6 @@ _GDBusConnection* SharedSessionBus() {
   return bus;
 }
 
-SessionBusHold::~SessionBusHold() {
-  if (bus_) g_object_unref(bus_);
-}
-
 namespace {
 
 // The bus's Hello call, the first message every client sends.

@@ -26,20 +26,7 @@ inline constexpr const char* kNoBusAddress = "unix:path=/dev/null/no-session-bus
 // The session bus connection GIO shares within this process, a new
 // reference, or null. It never ends the process when the bus goes away, as
 // GIO's default would: a login program still has programs to start then.
+// Whoever asks first must ask here, and hold it while GIO may use it.
 _GDBusConnection* SharedSessionBus();
-
-// Holds the shared connection for as long as it lives, so that every part
-// of GIO that asks for the bus later gets this one, not a new connection
-// that would end the process.
-class SessionBusHold {
- public:
-  SessionBusHold() : bus_(SharedSessionBus()) {}
-  ~SessionBusHold();
-  SessionBusHold(const SessionBusHold&) = delete;
-  SessionBusHold& operator=(const SessionBusHold&) = delete;
-
- private:
-  _GDBusConnection* bus_;
-};
 
 }  // namespace vorl

@@ -37,7 +37,8 @@ class SessionUnits {
   void PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName);
   // Waits until every request is answered, at most `limit` in all.
   void Finish(std::chrono::milliseconds limit);
-  // Whether programs will get a unit of their own here.
+  // Whether programs will get a unit of their own here. The first call
+  // connects to the session bus and holds the connection from then on.
   bool Available();
 
  private:

@@ -70,6 +70,9 @@ std::string WithoutDesktopSuffix(std::string id) {
 
 std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris, std::uint16_t failure,
                      AfterStart& after, const std::vector<EnvOverride>& childEnv) {
+  // GIO may take the session bus for the launch; it must get our connection,
+  // which the bus going away never ends the process with.
+  after.units->Available();
   GAppInfo* app = plan.application.get();
   GAppLaunchContext* context = g_app_launch_context_new();
   g_app_launch_context_unsetenv(context, "DESKTOP_STARTUP_ID");
