@@ -21,9 +21,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for f in "$work"/program*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
-  true
-  rm -rf "$work"
+  for f in "$work"/program*.pid; do [ -f "$f" ] && { kill "$(cat "$f")" 2>/dev/null || true; }; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work" || true
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
