@@ -11,7 +11,9 @@
 #include "platform/mouse/real_mouse_buttons.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/shell/real_shell.h"
+#include "platform/record/start_log.h"
 #include "platform/session/display_claim.h"
+#include "platform/state/last_choice.h"
 #include "platform/session/session_bus.h"
 
 #include <chrono>
@@ -58,11 +60,13 @@ int main(int, char** argv) {
   vorl::RealProfileService profile([](const std::string& path, const std::string& why) {
     std::fprintf(stderr, "vorlboot: passed over the profile %s: %s\n", path.c_str(), why.c_str());
   });
-  vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv));
-  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units());
+  vorl::StandardErrorLog record;
+  vorl::RealLastChoice lastChoice(std::getenv);
+  vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv), record);
+  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
-  vorl::Platform platform{profile, shell, mouse, dialogs, timer};
+  vorl::Platform platform{profile, shell, mouse, dialogs, timer, vorl::kListBoxCapacity, record, lastChoice};
   vorl::ProgramState state;
 
   vorl::TApplication Application(dialogs);

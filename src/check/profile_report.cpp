@@ -28,6 +28,7 @@
 #include "platform/session/session_units.h"
 #include "platform/shell/minimize_watcher.h"
 #include "platform/shell/shell.h"
+#include "platform/state/last_choice.h"
 #include "platform/ini/text_limits.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
@@ -85,9 +86,20 @@ class Reporter {
     out_ << "ShowPause: " << (ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? "yes" : "no") << "\n";
     out_ << "StartMinimized: " << StartMinimizedHere(ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false))
          << "\n";
+    out_ << "RememberLast: " << RememberLastHere() << "\n";
     out_ << "Mouse setting here: " << DescribeMouseRoute(ChooseMouseRoute(std::getenv)) << "\n";
     out_ << "Started programs here: " << UnitsHere() << "\n";
   }
+
+  // Whether the last choice is kept, where, and what is kept now.
+  std::string RememberLastHere() {
+    if (!ini_.ReadBool(kOptionsSection, kRememberLastKey, false)) return "no";
+    RealLastChoice last(std::getenv);
+    if (last.Folder().empty()) return "yes, but there is no home folder to keep it in";
+    kept_ = last.Read();
+    return "yes, kept in " + last.Folder() + "/last: " + (kept_ ? Quoted(*kept_) : "nothing usable kept yet");
+  }
+  const std::optional<std::string>& kept() const { return kept_; }
 
   // Which programs the setting reaches in this session.
   static std::string StartMinimizedHere(bool on) {
@@ -213,6 +225,7 @@ class Reporter {
   const ProfileDocument& doc_;
   std::ostringstream out_;
   std::vector<std::string> warnings_;
+  std::optional<std::string> kept_;
   int boxes_ = 0;
 };
 
@@ -302,13 +315,24 @@ ProfileReport CheckProfile(const std::string& profile) {
   std::int16_t defaultRow = 0;
   LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); },
                 defaultRow);
+  std::string selectedAtStart = defaultName;
+  if (r.kept()) {
+    auto row = std::find(rows.begin(), rows.end(), *r.kept());
+    if (row != rows.end()) {
+      defaultRow = static_cast<std::int16_t>(row - rows.begin());
+      selectedAtStart = *row;
+    } else {
+      r.out() << "The kept choice " << Quoted(*r.kept()) << " is no row now: Default stands.\n";
+    }
+  }
   r.out() << "\nRows:\n";
   if (rows.empty()) r.out() << "  (none)\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     r.out() << "  " << i + 1 << ". " << rows[i]
             << (static_cast<std::int16_t>(i) == defaultRow ? "   <- highlighted" : "") << "\n";
   }
-  r.out() << "Selected at start: " << defaultName << "\n";
+  r.out() << "Selected at start: " << selectedAtStart << (selectedAtStart != defaultName ? " (the last choice)" : "")
+          << "\n";
 
   bool defaultListed = false;
   for (const std::string& row : rows) defaultListed |= row == defaultName && row != common;

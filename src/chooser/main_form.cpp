@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "chooser/button_glyphs.h"
 #include "framework/library_failure.h"
 #include "platform/screen/primary_monitor.h"
@@ -128,8 +130,14 @@ void TMainForm::BuildControls() {
     if (!ListBox1->selectedItems().isEmpty()) click();
   });
   ListBox1->OnClick = click;
-  ListBox1->OnDblClick = [this] { application_.Guard([this] { ListBox1DblClick(); }); };
-  ListBox1->OnEnter = ListBox1->OnDblClick;
+  ListBox1->OnDblClick = [this] {
+    startedBy_ = StartedBy::DoubleClick;
+    application_.Guard([this] { ListBox1DblClick(); });
+  };
+  ListBox1->OnEnter = [this] {
+    startedBy_ = StartedBy::Enter;
+    application_.Guard([this] { ListBox1DblClick(); });
+  };
 
   GroupBox1 = new QGroupBox(QStringLiteral("Countdown to Startup"), this);
   GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
@@ -171,7 +179,7 @@ void TMainForm::SetCaption(QLabel* label, const std::string& text) {
 void TMainForm::FormCreate() {
   IniFile = std::make_unique<TIniFile>(platform_.profile, kProfileFileName);
   launcher_ = std::make_unique<Launcher>(*IniFile, state_, platform_.shell, platform_.mouse,
-                                         platform_.dialogs);
+                                         platform_.dialogs, platform_.record, platform_.lastChoice);
   countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
                                             [this] { application_.Terminate(); });
 
@@ -189,12 +197,26 @@ void TMainForm::FormCreate() {
 
   std::string common = IniFile->ReadString(kOptionsSection, kCommonKey, kNone);
   std::string defaultName = IniFile->ReadString(kOptionsSection, kDefaultKey, kNone);
-  LoadCatalogue(*IniFile, common, defaultName, [this](const std::string& name) { AddRow(name); },
-                state_.DefaultRow);
+  std::vector<std::string> rows;
+  LoadCatalogue(*IniFile, common, defaultName, [this, &rows](const std::string& name) {
+    AddRow(name);
+    rows.push_back(name);
+  }, state_.DefaultRow);
   state_.Selected = defaultName;
+  if (IniFile->ReadBool(kOptionsSection, kRememberLastKey, false)) TakeLastChoice(rows);
 
   application_.OnMinimize = [this] { countdown_->AppMinimize(); };
   application_.OnRestore = [this] { countdown_->AppRestore(); };
+}
+
+void TMainForm::TakeLastChoice(const std::vector<std::string>& rows) {
+  std::optional<std::string> last = platform_.lastChoice.Read();
+  if (!last) return;
+  // Only while it is still offered; else Default stands.
+  auto row = std::find(rows.begin(), rows.end(), *last);
+  if (row == rows.end()) return;
+  state_.DefaultRow = static_cast<std::int16_t>(row - rows.begin());
+  state_.Selected = *last;
 }
 
 void TMainForm::AddRow(const std::string& name) {
@@ -270,6 +292,7 @@ void TMainForm::ListBox1DblClick() {
   // Only one start sequence per run, whatever arrives while one is under way.
   if (!countdown_ || !countdown_->BeginStartSequence()) return;
   state_.Selected = name;
+  launcher_->BeginStart(startedBy_);
   // The double click applies the mouse setting before any program starts.
   launcher_->ApplySwapMouse();
   countdown_->Stop();

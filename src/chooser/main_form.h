@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chooser/countdown.h"
 #include "chooser/countdown_view.h"
@@ -59,6 +60,8 @@ class TMainForm : public QWidget, private CountdownView {
   void BuildControls();
   void CentreOnScreen();
   void AddRow(const std::string& name);
+  // RememberLast: the last configuration started, if still a row, is highlighted and selected.
+  void TakeLastChoice(const std::vector<std::string>& rows);
   std::string HighlightedText() const;
   void SetCaption(QLabel* label, const std::string& text);
 
@@ -73,6 +76,7 @@ class TMainForm : public QWidget, private CountdownView {
   double scale_ = 1.0;
   bool shownOnce_ = false;
   bool centredWithFrame_ = false;
+  StartedBy startedBy_ = StartedBy::DoubleClick;
   std::unique_ptr<Launcher> launcher_;
   std::unique_ptr<TCountdown> countdown_;
 };

@@ -4,7 +4,9 @@
 #include "framework/timer.h"
 #include "platform/mouse/mouse_buttons.h"
 #include "platform/ini/profile_service.h"
+#include "platform/record/start_log.h"
 #include "platform/shell/shell.h"
+#include "platform/state/last_choice.h"
 
 namespace vorl {
 
@@ -18,6 +20,8 @@ struct Platform {
   Dialogs& dialogs;
   TimerPlatform& timer;
   int listCapacity = kListBoxCapacity;
+  StartLog& record = StartLog::None();
+  LastChoice& lastChoice = LastChoice::None();
 };
 
 }  // namespace vorl

@@ -4,17 +4,27 @@
 #include "framework/dialogs.h"
 #include "framework/ini_file.h"
 #include "platform/mouse/mouse_buttons.h"
+#include "platform/record/start_log.h"
+#include "platform/state/last_choice.h"
 #include "platform/shell/shell.h"
 #include "profile/program_state.h"
 
 namespace vorl {
 
+// What began a start sequence, for the record.
+enum class StartedBy { Count, DoubleClick, Enter };
+
 class Launcher {
  public:
   Launcher(const TIniFile& ini, ProgramState& state, Shell& shell, MouseButtons& mouse,
-           Dialogs& dialogs)
-      : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs) {}
+           Dialogs& dialogs, StartLog& record = StartLog::None(),
+           LastChoice& lastChoice = LastChoice::None())
+      : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs), record_(record),
+        lastChoice_(lastChoice) {}
 
+  // A start sequence of the configuration that Selected names begins: it is
+  // recorded, and kept as the last choice where the profile asks for that.
+  void BeginStart(StartedBy how);
   // Every launch entry of the configuration that Selected names, in file order.
   void RunConfiguration();
   // The SwapMouse setting of the configuration that Selected names, always applied.
@@ -30,6 +40,8 @@ class Launcher {
   Shell& shell_;
   MouseButtons& mouse_;
   Dialogs& dialogs_;
+  StartLog& record_;
+  LastChoice& lastChoice_;
 };
 
 }  // namespace vorl

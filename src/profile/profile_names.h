@@ -12,6 +12,7 @@ inline constexpr const char* kCommonKey = "Common";
 inline constexpr const char* kDefaultKey = "Default";
 inline constexpr const char* kStartMinimizedKey = "StartMinimized";
 inline constexpr const char* kSwapMouseKey = "SwapMouse";
+inline constexpr const char* kRememberLastKey = "RememberLast";
 // "No configuration" in Common; an ordinary name everywhere else.
 inline constexpr const char* kNone = "NONE";
 inline constexpr int kDefaultCountdown = 10;

@@ -167,7 +167,13 @@ TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
     EXPECT_EQ(WaitForEnd(pid), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(c.starts ? 0 : 300));
     EXPECT_EQ(test::WaitForStartRecords(record, c.starts, std::chrono::seconds(10)).size(), c.starts);
-    EXPECT_EQ(test::ReadFile(errors), "");
+    // Nothing is said where nothing is started.
+    std::string said = test::ReadFile(errors);
+    if (c.starts) {
+      EXPECT_EQ(said.rfind("vorlboot: start configuration=\"A\" by=count\n", 0), 0u) << said;
+    } else {
+      EXPECT_EQ(said, "");
+    }
   }
 }
 
@@ -184,8 +190,11 @@ TEST(Login, AProfilePassedOverIsNamedOnceOnStandardError) {
   auto errors = dir.path() / "chooser.err";
   EXPECT_EQ(WaitForEnd(StartChooser(errors)), 0);
   EXPECT_EQ(test::WaitForStartRecords(dir.path() / "record.txt", 2).size(), 2u);
-  EXPECT_EQ(test::ReadFile(errors), "vorlboot: passed over the profile " + huge.string() +
-                                        ": larger than 64 MiB, the most a profile may be\n");
+  const std::string line = "vorlboot: passed over the profile " + huge.string() +
+                           ": larger than 64 MiB, the most a profile may be\n";
+  std::string said = test::ReadFile(errors);
+  EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+  EXPECT_EQ(said.find(line, 1), std::string::npos) << said;
 }
 
 // A real bus daemon killed while a launch box is open: after the box the

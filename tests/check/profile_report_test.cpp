@@ -130,6 +130,31 @@ TEST(Report, NamesWhyAProfileCannotBeRead) {
   }
 }
 
+TEST(Report, TellsWhatRememberLastKeepsAndWhichRowItHighlights) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI", "[Options]\nDefault=A\nRememberLast=1\n[Configurations]\n1=A\n2=B\n[A]\n[B]\n");
+  const std::string state = (dir.path() / "state").string();
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  struct Case {
+    const char* kept;  // nullptr: no file
+    std::vector<std::string> lines;
+  };
+  for (const Case& c : {
+           Case{"B\n", {"RememberLast: yes, kept in " + state + "/vorlboot/last: \"B\"\n", "  2. B   <- highlighted\n",
+                        "Selected at start: B (the last choice)\n"}},
+           Case{"Gone\n", {"RememberLast: yes, kept in " + state + "/vorlboot/last: \"Gone\"\n",
+                           "The kept choice \"Gone\" is no row now: Default stands.\n", "  1. A   <- highlighted\n",
+                           "Selected at start: A\n"}},
+           Case{nullptr, {"RememberLast: yes, kept in " + state + "/vorlboot/last: nothing usable kept yet\n",
+                          "  1. A   <- highlighted\n"}}}) {
+    std::filesystem::remove_all(state);
+    if (c.kept) dir.Write("state/vorlboot/last", c.kept);
+    std::string text = CheckProfile(path.string()).text;
+    for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+  unsetenv("XDG_STATE_HOME");
+}
+
 TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   test::TempDir dir;
   auto path = dir.Write("VORL.INI", "[Options]\nDefault=A\n[Configurations]\n1=A\n[A]\n");

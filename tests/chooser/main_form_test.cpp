@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 #include "framework/library_failure.h"
 #include "support/chooser_harness.h"
 
@@ -45,6 +47,39 @@ TEST(ChooserWindow, DefaultMatchingNoRowHighlightsRowZeroAndStartsOnlyCommon) {
   EXPECT_EQ(h.state.Selected, "NONE");
   h.timer.Fire();
   EXPECT_EQ(h.log, (CallLog{"mouse normal", "open tool"}));
+}
+
+// RememberLast: the last configuration started, while it is still a row,
+// is highlighted and started at zero in Default's place.
+TEST(ChooserWindow, RememberLastHighlightsAndStartsTheLastChoiceWhileItIsARow) {
+  struct Case {
+    const char* name;
+    const char* options;
+    std::optional<std::string> kept;
+    int row;
+    std::string selected;
+    CallLog log;
+  };
+  for (const Case& c : {
+           Case{"kept", "RememberLast=1\n", "Games", 0, "Games",
+                {"recall", "remember Games", "open games", "mouse normal", "open tool"}},
+           Case{"no longer a row", "RememberLast=1\n", "Retired", 2, "Network",
+                {"recall", "remember Network", "open net", "mouse normal", "open tool"}},
+           Case{"Common is no row", "RememberLast=1\n", "Tools", 2, "Network",
+                {"recall", "remember Network", "open net", "mouse normal", "open tool"}},
+           Case{"nothing kept", "RememberLast=1\n", std::nullopt, 2, "Network",
+                {"recall", "remember Network", "open net", "mouse normal", "open tool"}},
+           Case{"not asked for", "", "Games", 2, "Network", {"open net", "mouse normal", "open tool"}}}) {
+    SCOPED_TRACE(c.name);
+    ChooserHarness h(std::string(kOffice).replace(std::string(kOffice).find("Countdown=10"), 12,
+                                                  std::string("Countdown=1\n") + c.options));
+    h.lastChoice.kept = c.kept;
+    h.CreateAndShow();
+    EXPECT_EQ(h.HighlightedRow(), c.row);
+    EXPECT_EQ(h.state.Selected, c.selected);
+    h.timer.Fire();
+    EXPECT_EQ(h.log, c.log);
+  }
 }
 
 TEST(ChooserWindow, ClickAndKeyboardChangeTheSelectionAndTheCountGoesOn) {

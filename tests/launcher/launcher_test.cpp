@@ -31,6 +31,55 @@ class LauncherTest : public testing::Test {
   std::optional<Launcher> launcher_;
 };
 
+// With a start record and a last choice: each event of a start in the
+// record, in the order it happened among the calls.
+class RecordedLauncherTest : public LauncherTest {
+ protected:
+  Launcher& Make() {
+    ini_.emplace(service_, path_);
+    launcher_.emplace(*ini_, state_, shell_, mouse_, dialogs_, record_, last_);
+    return *launcher_;
+  }
+  test::RecordingStartLog record_{log_};
+  test::RecordingLastChoice last_{log_};
+};
+
+TEST_F(RecordedLauncherTest, TheRecordTellsEachStartRefusalAndPassOver) {
+  Profile("[Options]\nCommon=Tools\n[My \"Office\"]\na=A,\"first one\"\nb=B,\"missing\"\nc=NONE\nd=Bad\n"
+          "[Tools]\nt=T,\"t\"\n");
+  shell_.results = {{"missing", 2}};
+  dialogs_.onBox = [&] { log_.back() = log_.back().substr(0, 6); };
+  state_.Selected = "My \"Office\"";
+  Launcher& l = Make();
+  l.BeginStart(StartedBy::Enter);
+  l.RunConfiguration();
+  l.RunCommonConfiguration();
+  EXPECT_EQ(log_, (CallLog{
+      "record start configuration=\"My \\\"Office\\\"\" by=enter",
+      "open first [one]",
+      "open missing", "record refused program=\"missing\" result=2", "box 31",
+      "record passed-over entry=\"c\" configuration=\"My \\\"Office\\\"\" value=NONE",
+      "record malformed entry=\"d\" configuration=\"My \\\"Office\\\"\"", "box 0 ",
+      "record common configuration=\"Tools\"",
+      "open t"}));
+}
+
+TEST_F(RecordedLauncherTest, TheChoiceIsKeptOnlyWhereTheProfileAsks) {
+  struct Case {
+    const char* options;
+    CallLog expected;
+  };
+  for (const Case& c : {Case{"", {"record start configuration=\"A\" by=count"}},
+                        Case{"RememberLast=0\n", {"record start configuration=\"A\" by=count"}},
+                        Case{"RememberLast=1\n", {"record start configuration=\"A\" by=count", "remember A"}}}) {
+    log_.clear();
+    Profile(std::string("[Options]\n") + c.options);
+    state_.Selected = "A";
+    Make().BeginStart(StartedBy::Count);
+    EXPECT_EQ(log_, c.expected) << c.options;
+  }
+}
+
 TEST_F(LauncherTest, StartsEntriesInFileOrderSkippingNoneAndSwapMouse) {
   Profile("[Office]\nb=Ed,\"/bin/ed notes.txt\"\nSwapMouse=1\nskip=NONE\n"
           "a=Clock,\"/bin/clock\"\n[Lower]\nswapmouse=X,\"/bin/lower\"\n");

@@ -59,7 +59,8 @@ class ChooserHarness {
   RecordingMouse mouse{log};
   RecordingDialogs dialogs{log};
   ManualTimer timer;
-  Platform platform{profile, shell, mouse, dialogs, timer};
+  RecordingLastChoice lastChoice{log};
+  Platform platform{profile, shell, mouse, dialogs, timer, kListBoxCapacity, StartLog::None(), lastChoice};
   ProgramState state;
   TApplication application{dialogs};
   std::unique_ptr<TMainForm> form;

@@ -8,7 +8,9 @@
 
 #include "framework/dialogs.h"
 #include "platform/mouse/mouse_buttons.h"
+#include "platform/record/start_log.h"
 #include "platform/shell/shell.h"
+#include "platform/state/last_choice.h"
 
 namespace vorl::test {
 
@@ -52,6 +54,35 @@ class RecordingDialogs : public Dialogs {
   }
   void ErrorBox(const std::string& caption, const std::string& text) override {
     log_.push_back("error " + caption + ": " + text);
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// Each line of the start record, as "record <line>".
+class RecordingStartLog : public StartLog {
+ public:
+  explicit RecordingStartLog(CallLog& log) : log_(log) {}
+  void Note(const std::string& event) override { log_.push_back("record " + event); }
+
+ private:
+  CallLog& log_;
+};
+
+// The last choice kept in memory; each write lands in the log.
+class RecordingLastChoice : public LastChoice {
+ public:
+  explicit RecordingLastChoice(CallLog& log) : log_(log) {}
+  std::optional<std::string> kept;
+  std::string Write(const std::string& configuration) override {
+    log_.push_back("remember " + configuration);
+    kept = configuration;
+    return {};
+  }
+  std::optional<std::string> Read() override {
+    log_.push_back("recall");
+    return kept;
   }
 
  private:

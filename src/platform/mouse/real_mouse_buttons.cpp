@@ -48,42 +48,42 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
 }
 
 void RealMouseButtons::SwapMouseButton(bool swap) {
+  record_.Note(std::string("mouse buttons=") + (swap ? "swapped" : "normal") + " " + Apply(swap));
+}
+
+std::string RealMouseButtons::Apply(bool swap) {
+  auto outcome = [](const char* route, bool ok) { return std::string("route=") + route + (ok ? "" : " result=failed"); };
   // The desktop's own setting, where it keeps one: setting the pointer map
   // under it would fight it, or reach only the X programs.
   switch (ChooseMouseRoute(std::getenv)) {
     case MouseRoute::GnomeSetting:
-      if (SetGnomeLeftHanded(swap) || IsWaylandSession(std::getenv)) return;
+      if (SetGnomeLeftHanded(swap)) return outcome("gnome-setting", true);
+      if (IsWaylandSession(std::getenv)) return outcome("gnome-setting", false);
       break;  // GNOME's settings are not installed: the X server's map, then
     case MouseRoute::KWin:
-      SetKWinLeftHanded(swap);
-      return;
+      return outcome("kwin", SetKWinLeftHanded(swap));
     case MouseRoute::Sway:
-      SetSwayLeftHanded(swap);
-      return;
+      return outcome("sway", SetSwayLeftHanded(swap));
     case MouseRoute::None:
-      return;
+      return "route=none";
     case MouseRoute::X11PointerMap:
       break;
   }
-  if (finisher_.empty()) {
-    SetX11ButtonsSwapped(swap);
-    return;
-  }
+  if (finisher_.empty()) return outcome("pointer-map", SetX11ButtonsSwapped(swap) == PointerMap::Set);
   // A button still held from the double click: the start goes on without
   // waiting for its release, and the map is set once it comes.
-  if (SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0)) != PointerMap::Busy) {
-    return;
-  }
+  PointerMap now = SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0));
+  if (now != PointerMap::Busy) return outcome("pointer-map", now == PointerMap::Set);
   const std::string setting = swap ? "swapped" : "normal";
   SpawnOptions options;
   pid_t helper = 0;
   options.pidOut = &helper;
   if (SpawnDetached(reaper_, finisher_, {finisher_, setting}, options) != 0) {
-    SetX11ButtonsSwapped(swap);
-    return;
+    return outcome("pointer-map", SetX11ButtonsSwapped(swap) == PointerMap::Set);
   }
   // It outlives the chooser, so it must not hold the chooser's unit.
   if (units_) units_->PlaceInOwnUnit(helper, kButtonsHelperUnitId, "mouse-button helper");
+  return "route=pointer-map result=on-release helper-pid=" + std::to_string(helper);
 }
 
 }  // namespace vorl

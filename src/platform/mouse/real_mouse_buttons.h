@@ -4,6 +4,7 @@
 
 #include "platform/shell/child_reaper.h"
 #include "platform/mouse/mouse_buttons.h"
+#include "platform/record/start_log.h"
 #include "platform/session/session_units.h"
 
 namespace vorl {
@@ -18,13 +19,19 @@ namespace vorl {
 // one; without a finisher, the chooser asks for up to 10 s.
 class RealMouseButtons : public MouseButtons {
  public:
-  explicit RealMouseButtons(std::string finisher = {}, SessionUnits* units = nullptr)
-      : finisher_(std::move(finisher)), units_(units) {}
+  // Each setting, with the way it took, is noted in `record`.
+  explicit RealMouseButtons(std::string finisher = {}, SessionUnits* units = nullptr,
+                            StartLog& record = StartLog::None())
+      : finisher_(std::move(finisher)), units_(units), record_(record) {}
   void SwapMouseButton(bool swap) override;
 
  private:
+  // The way taken and, where it did not go through, how it ended.
+  std::string Apply(bool swap);
+
   std::string finisher_;
   SessionUnits* units_;
+  StartLog& record_;
   ChildReaper reaper_;
 };
 

@@ -16,11 +16,24 @@ namespace {
 
 constexpr const char* kManager = "org.freedesktop.systemd1";
 
-void OnAnswer(GObject* source, GAsyncResult* result, gpointer pending) {
+struct Request {
+  int* pending;
+  StartLog* record;
+  std::string name;
+};
+
+void OnAnswer(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* request = static_cast<Request*>(data);
   // A refusal changes nothing for the program: it runs as it was started.
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
   if (reply) g_variant_unref(reply);
-  --*static_cast<int*>(pending);
+  if (error) {
+    request->record->Note("unit-refused unit=" + request->name + " error=" + LogQuoted(error->message));
+    g_error_free(error);
+  }
+  --*request->pending;
+  delete request;
 }
 
 }  // namespace
@@ -105,8 +118,8 @@ bool SessionUnits::Available() {
   return available_;
 }
 
-void SessionUnits::PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName) {
-  if (pid <= 0 || !Available()) return;
+std::string SessionUnits::PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName) {
+  if (pid <= 0 || !Available()) return {};
   GVariantBuilder properties;
   g_variant_builder_init(&properties, G_VARIANT_TYPE("a(sv)"));
   const guint32 pids[] = {static_cast<guint32>(pid)};
@@ -122,7 +135,9 @@ void SessionUnits::PlaceInOwnUnit(pid_t pid, const std::string& id, const std::s
   g_dbus_connection_call(bus_, kManager, "/org/freedesktop/systemd1", "org.freedesktop.systemd1.Manager",
                          "StartTransientUnit",
                          g_variant_new("(ssa(sv)@a(sa(sv)))", name.c_str(), "fail", &properties, auxiliary),
-                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, OnAnswer, &answers_->pending);
+                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, OnAnswer,
+                         new Request{&answers_->pending, answers_->record, name});
+  return name;
 }
 
 void SessionUnits::Finish(std::chrono::milliseconds limit) {

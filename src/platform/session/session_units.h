@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/record/start_log.h"
+
 struct _GDBusConnection;
 
 namespace vorl {
@@ -27,14 +29,16 @@ std::string ScopeName(const std::string& id, pid_t pid);
 
 class SessionUnits {
  public:
-  SessionUnits() = default;
+  // A refused request is noted in `record`.
+  explicit SessionUnits(StartLog& record = StartLog::None()) : answers_(new Answers{0, &record}) {}
   ~SessionUnits();
   SessionUnits(const SessionUnits&) = delete;
   SessionUnits& operator=(const SessionUnits&) = delete;
 
-  // Asks, without waiting, for a transient scope holding `pid`. Nothing is
-  // asked without a session bus or a user manager on it; a refusal is let be.
-  void PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName);
+  // Asks, without waiting, for a transient scope holding `pid`: its name, or
+  // empty when nothing is asked (no session bus, no user manager on it). A
+  // refusal leaves the program where it is.
+  std::string PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName);
   // Waits until every request is answered, at most `limit` in all.
   void Finish(std::chrono::milliseconds limit);
   // Whether programs will get a unit of their own here. The first call
@@ -45,12 +49,13 @@ class SessionUnits {
   // Outlives us when an answer is still out at the end.
   struct Answers {
     int pending = 0;
+    StartLog* record = nullptr;
   };
 
   _GDBusConnection* bus_ = nullptr;
   bool looked_ = false;
   bool available_ = false;
-  Answers* answers_ = new Answers;
+  Answers* answers_;
 };
 
 }  // namespace vorl

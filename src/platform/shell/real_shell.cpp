@@ -33,13 +33,23 @@ void FlushSessionBus() {
 // What follows a start: the unit of its own, and the minimising if asked.
 struct AfterStart {
   SessionUnits* units = nullptr;
+  StartLog* record = nullptr;
+  std::string program;  // as the profile names it
   std::string unitId, programName;
   MinimizeWatcher* watcher = nullptr;
   std::string startupId;  // empty: start normally
+  bool noted = false;
 
-  void Started(pid_t pid) const {
-    units->PlaceInOwnUnit(pid, unitId, programName);
+  void Started(pid_t pid) {
+    std::string unit = units->PlaceInOwnUnit(pid, unitId, programName);
     if (!startupId.empty()) watcher->Watch(pid, startupId);
+    Note(std::to_string(pid), unit);
+  }
+  // A launch that gave no process of its own (D-Bus activation) is noted too.
+  void Note(const std::string& pid, const std::string& unit) {
+    if (noted) return;
+    noted = true;
+    record->Note("started program=" + LogQuoted(program) + " pid=" + pid + " unit=" + (unit.empty() ? "none" : unit));
   }
 };
 
@@ -107,6 +117,7 @@ std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris,
   }
   g_list_free(list);
   g_object_unref(context);
+  if (ok) after.Note("none", "");
   if (G_IS_DESKTOP_APP_INFO(app) &&
       g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "DBusActivatable")) {
     FlushSessionBus();
@@ -145,6 +156,8 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
   AfterStart after;
   after.units = &units_;
+  after.record = &record_;
+  after.program = program;
   if (showMode == SW_SHOWMINIMIZED) {
     after.watcher = &minimize_;
     after.startupId = minimize_.NewStartupId();

@@ -3,6 +3,7 @@
 
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform/record/start_log.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/session/session_units.h"
 #include "platform/shell/shell.h"
@@ -16,9 +17,11 @@ class RealShell : public Shell {
   // `minimizeHelper`: the vorlboot-minimize program; empty, and programs
   // asked to start minimised start normally.
   // `childEnv`: what the started programs get otherwise than we have it.
+  // `record`: each program started, with its pid and unit, is noted there.
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000,
-                     std::vector<EnvOverride> childEnv = {})
-      : childEnv_(std::move(childEnv)), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs) {}
+                     std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None())
+      : childEnv_(std::move(childEnv)), record_(record), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
+        units_(record) {}
 
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
@@ -28,6 +31,7 @@ class RealShell : public Shell {
 
  private:
   std::vector<EnvOverride> childEnv_;
+  StartLog& record_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
   bool helperPlaced_ = false;

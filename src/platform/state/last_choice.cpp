@@ -1,0 +1,96 @@
+#include "platform/state/last_choice.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace vorl {
+namespace {
+
+std::string StateHome(const EnvLookup& env) {
+  const char* state = env("XDG_STATE_HOME");
+  if (state && state[0] == '/') return state;
+  const char* home = env("HOME");
+  std::string dir = home && *home ? home : "";
+  if (dir.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) dir = pw->pw_dir;
+  }
+  return dir.empty() || dir[0] != '/' ? std::string() : dir + "/.local/state";
+}
+
+// A folder of ours, not a link to one elsewhere.
+bool OurFolder(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+// Makes `path` and its missing parents, private to the user.
+bool MakeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) return true;
+  }
+}
+
+std::string WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+}  // namespace
+
+RealLastChoice::RealLastChoice(const EnvLookup& env) {
+  std::string home = StateHome(env);
+  if (!home.empty()) folder_ = home + "/vorlboot";
+}
+
+std::optional<std::string> RealLastChoice::Read() {
+  if (folder_.empty() || !OurFolder(folder_)) return std::nullopt;
+  const std::string path = folder_ + "/last";
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  char buffer[kLastChoiceMaxBytes + 1];
+  ssize_t n = -1;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
+      st.st_size <= static_cast<off_t>(kLastChoiceMaxBytes)) {
+    n = read(fd, buffer, sizeof buffer);
+  }
+  close(fd);
+  if (n <= 0 || static_cast<std::size_t>(n) > kLastChoiceMaxBytes) return std::nullopt;
+  std::string name(buffer, static_cast<std::size_t>(n));
+  if (name.back() == '\n') name.pop_back();
+  if (name.empty()) return std::nullopt;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f) return std::nullopt;  // binary, or more than one line
+  }
+  return name;
+}
+
+std::string RealLastChoice::Write(const std::string& configuration) {
+  if (folder_.empty()) return "no home folder";
+  if (!MakeFolders(folder_)) return folder_ + ": " + std::strerror(errno);
+  if (!OurFolder(folder_)) return folder_ + ": not a folder of this user's";
+  std::string temporary = folder_ + "/.last.XXXXXX";
+  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return folder_ + ": " + std::strerror(errno);
+  std::string error = WriteAll(fd, configuration + "\n");
+  if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  // The rename replaces whatever is there, a link included, in one step.
+  if (error.empty() && rename(temporary.c_str(), (folder_ + "/last").c_str()) != 0) error = std::strerror(errno);
+  if (!error.empty()) unlink(temporary.c_str());
+  return error.empty() ? error : folder_ + "/last: " + error;
+}
+
+}  // namespace vorl
