@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev libxcb-res0-dev libxcb-randr0-dev
+  qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev libxcb-res0-dev libxcb-randr0-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11
@@ -11,6 +11,7 @@ packages=(
   mutter xwayland weston qt6-wayland
   xterm x11-apps zenity xfwm4 dex
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
+  mate-settings-daemon-common cinnamon-desktop-data xfconf xfce4-settings xinput fonts-liberation2
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 missing=()

@@ -87,7 +87,7 @@ class Reporter {
     out_ << "StartMinimized: " << StartMinimizedHere(ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false))
          << "\n";
     out_ << "RememberLast: " << RememberLastHere() << "\n";
-    out_ << "Mouse setting here: " << DescribeMouseRoute(ChooseMouseRoute(std::getenv)) << "\n";
+    out_ << "Mouse setting here: " << DescribeMouseRouteHere(std::getenv) << "\n";
     out_ << "Started programs here: " << UnitsHere() << "\n";
   }
 

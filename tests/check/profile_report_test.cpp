@@ -155,6 +155,37 @@ TEST(Report, TellsWhatRememberLastKeepsAndWhichRowItHighlights) {
   unsetenv("XDG_STATE_HOME");
 }
 
+// The way the mouse setting would take here, in the desktop's words, and
+// what is done instead where that way cannot be taken.
+TEST(Report, NamesTheMouseRouteOfThisSession) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI", "[Options]\n");
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+  setenv("XDG_SESSION_TYPE", "x11", 1);
+  struct Case {
+    const char* desktop;  // nullptr: unset
+    const char* swaysock;
+    std::string line;
+  };
+  for (const Case& c : {
+           Case{"XFCE", nullptr,
+                "Mouse setting here: Xfce's mouse setting (xfconf pointers), but no xfconfd answers on the session "
+                "bus: the X server's pointer map (buttons 1 and 3)\n"},
+           Case{"MATE", nullptr, "Mouse setting here: MATE's mouse setting (org.mate.peripherals-mouse left-handed)\n"},
+           Case{"LXQt", nullptr,
+                "Mouse setting here: LXQt's mouse setting (session.conf [Mouse] left_handed, applied at LXQt's next "
+                "start) and the X server's pointer map now\n"},
+           Case{nullptr, "/run/user/1000/sway-ipc.sock",
+                "Mouse setting here: sway's IPC (input type:pointer left_handed)\n"}}) {
+    if (c.desktop) setenv("XDG_CURRENT_DESKTOP", c.desktop, 1); else unsetenv("XDG_CURRENT_DESKTOP");
+    if (c.swaysock) setenv("SWAYSOCK", c.swaysock, 1); else unsetenv("SWAYSOCK");
+    std::string text = CheckProfile(path.string()).text;
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.line << text;
+  }
+  unsetenv("XDG_CURRENT_DESKTOP");
+  unsetenv("SWAYSOCK");
+}
+
 TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   test::TempDir dir;
   auto path = dir.Write("VORL.INI", "[Options]\nDefault=A\n[Configurations]\n1=A\n[A]\n");

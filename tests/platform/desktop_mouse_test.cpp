@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/mouse/desktop_mouse.h"
+#include "platform/mouse/lxqt_session_conf.h"
 
 namespace vorl {
 namespace {
@@ -36,9 +37,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRoutes, testing::Values(
     MouseRouteCase{"PlasmaOnWayland", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::KWin},
     MouseRouteCase{"PlasmaOnX11", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::X11PointerMap},
     MouseRouteCase{"Sway", {{"XDG_CURRENT_DESKTOP", "sway"}, {"WAYLAND_DISPLAY", "wayland-1"}}, MouseRoute::Sway},
-    MouseRouteCase{"XfceOnX11", {{"XDG_CURRENT_DESKTOP", "XFCE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::X11PointerMap},
+    MouseRouteCase{"XfceOnX11", {{"XDG_CURRENT_DESKTOP", "XFCE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::Xfconf},
+    MouseRouteCase{"XfceOnWayland", {{"XDG_CURRENT_DESKTOP", "XFCE"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::None},
+    MouseRouteCase{"Mate", {{"XDG_CURRENT_DESKTOP", "MATE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::MateSetting},
+    MouseRouteCase{"Cinnamon", {{"XDG_CURRENT_DESKTOP", "X-Cinnamon"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::CinnamonSetting},
+    MouseRouteCase{"Lxqt", {{"XDG_CURRENT_DESKTOP", "LXQt"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::LxqtSession},
+    MouseRouteCase{"SwayAsDebianStartsIt", {{"SWAYSOCK", "/run/user/1000/sway-ipc.sock"}, {"WAYLAND_DISPLAY", "wayland-1"}}, MouseRoute::Sway},
+    MouseRouteCase{"ADesktopNamedBeforeSwaysSocket", {{"XDG_CURRENT_DESKTOP", "GNOME"}, {"SWAYSOCK", "/s"}}, MouseRoute::GnomeSetting},
     MouseRouteCase{"NoDesktopOnX11", {{"DISPLAY", ":0"}}, MouseRoute::X11PointerMap},
     MouseRouteCase{"OtherWayland", {{"XDG_CURRENT_DESKTOP", "Hyprland"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// xfsettingsd keys each device by its name with blanks made underscores and
+// anything but letters, digits, '_' and '-' left out.
+TEST(XfconfNames, AreTheDeviceNamesXfsettingsdUses) {
+  EXPECT_EQ(XfconfDeviceName("Virtual core XTEST pointer"), "Virtual_core_XTEST_pointer");
+  EXPECT_EQ(XfconfDeviceName("Logitech USB-PS/2 Optical Mouse"), "Logitech_USB-PS2_Optical_Mouse");
+  EXPECT_EQ(XfconfDeviceName("SynPS/2 Synaptics TouchPad (v2.1)"), "SynPS2_Synaptics_TouchPad_v21");
+}
+
+struct SessionConfCase {
+  const char* name;
+  const char* before;
+  const char* after;  // with left_handed=true
+};
+void PrintTo(const SessionConfCase& c, std::ostream* os) { *os << c.name; }
+
+class LxqtSessionConf : public testing::TestWithParam<SessionConfCase> {};
+
+// Only the one key changes; every other line stays as it was.
+TEST_P(LxqtSessionConf, SetsTheKeyAndKeepsTheRest) {
+  const auto& c = GetParam();
+  EXPECT_EQ(WithLeftHanded(c.before, true), c.after);
+  EXPECT_EQ(WithLeftHanded(WithLeftHanded(c.before, true), true), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LxqtSessionConf, testing::Values(
+    SessionConfCase{"Empty", "", "[Mouse]\nleft_handed=true\n"},
+    SessionConfCase{"NoMouseSection", "[General]\nwindow_manager=openbox\n",
+                    "[General]\nwindow_manager=openbox\n\n[Mouse]\nleft_handed=true\n"},
+    SessionConfCase{"KeyThere", "[Mouse]\nacc_factor=20\nleft_handed=false\n\n[Keyboard]\ndelay=300\n",
+                    "[Mouse]\nacc_factor=20\nleft_handed=true\n\n[Keyboard]\ndelay=300\n"},
+    SessionConfCase{"KeyMissingInTheSection", "[Mouse]\nacc_factor=20\n\n[Keyboard]\nleft_handed=false\n",
+                    "[Mouse]\nacc_factor=20\nleft_handed=true\n\n[Keyboard]\nleft_handed=false\n"},
+    SessionConfCase{"NoLastLineEnd", "[Mouse]\nleft_handed = false", "[Mouse]\nleft_handed=true\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

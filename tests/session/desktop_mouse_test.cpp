@@ -1,12 +1,13 @@
-// The mouse setting of a real start goes where the desktop keeps it: GNOME's
-// key through the real dconf backend on a session bus of the test's own, on
-// X11 and on Wayland, with the X server's pointer map left alone; on Plasma's
-// Wayland session nothing of GNOME's is written.
+// The mouse setting of real starts goes where the desktop keeps it, through
+// the desktop's real parts on a session bus of the test's own: GNOME's, MATE's
+// and Cinnamon's keys through the real dconf backend, Xfce's through a real
+// xfconfd (and applied by a real xfsettingsd), LXQt's session.conf; with the
+// X server's pointer map left alone wherever the desktop's way was taken.
+// Each desktop is swapped, then restored by a configuration without SwapMouse.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include "support/desktop_session.h"
 #include "support/eventually.h"
@@ -16,57 +17,111 @@
 namespace vorl {
 namespace {
 
+struct Stage {
+  const char* value;  // what the desktop's own tool reads back
+  int firstButton;    // the X server's map: 1 untouched, 3 swapped
+};
+
 struct DesktopCase {
   const char* name;
   const char* desktop;
   const char* sessionType;
-  const char* gnomeLeftHanded;  // as gsettings reads it back after the start
-  int firstButton;              // the X server's map: 1 untouched, 3 swapped
+  const char* read;  // a shell command printing the desktop's value; $C is the config home
+  Stage swapped, restored;
+  bool xfsettingsd = false;  // a real xfsettingsd applies Xfce's setting to the device
+  bool noServices = false;   // the bus starts no service (no xfconfd)
 };
 void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.name; }
 
 class DesktopMouse : public testing::TestWithParam<DesktopCase> {};
 
-TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsIt) {
+const char* kXtestMap = "xinput get-button-map 'Virtual core XTEST pointer'";
+
+TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   const DesktopCase& c = GetParam();
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
   test::TempDir dir;
-  dir.Write("config/VORL.INI", "[Options]\nCountdown=1\nDefault=Left\n[Configurations]\n1=Left\n"
-                               "[Left]\nSwapMouse=1\n");
-  auto out = dir.path() / "left-handed.txt";
+  dir.Write("swap.ini", "[Options]\nCountdown=0\nDefault=Left\n[Configurations]\n1=Left\n[Left]\nSwapMouse=1\n");
+  dir.Write("restore.ini", "[Options]\nCountdown=0\nDefault=Plain\n[Configurations]\n1=Plain\n[Plain]\n");
+  const std::string config = (dir.path() / "config").string();
+  dir.Write("config/lxqt/session.conf", "[General]\nwindow_manager=openbox\n");
+  dir.Write("bus.conf",
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+            "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/></policy></busconfig>\n");
+  auto stage = [&](const char* profile, const char* out) {
+    std::string s = "cp " + (dir.path() / profile).string() + " \"$C/VORL.INI\" && " + VORL_BOOT_BINARY +
+                    " 2>/dev/null && { " + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > " +
+                    (dir.path() / out).string();
+    if (c.xfsettingsd) {
+      // xfsettingsd applies the change on its own time: wait for the device's map.
+      s += " && for i in $(seq 100); do " + std::string(kXtestMap) + " | grep -q '^" +
+           (std::string(profile) == "swap.ini" ? "3 2 1" : "1 2 3") + "' && break; sleep 0.05; done && " +
+           kXtestMap + " | cut -d' ' -f1-3 >> " + (dir.path() / out).string();
+    }
+    return s;
+  };
+  std::string script = "C=" + config + "; ";
+  if (c.xfsettingsd) {
+    script += "xfsettingsd --no-daemon --disable-wm-check >/dev/null 2>&1 & settings=$!; "
+              "for i in $(seq 200); do dbus-send --session --print-reply --dest=org.freedesktop.DBus / "
+              "org.freedesktop.DBus.NameHasOwner string:org.xfce.SettingsDaemon 2>/dev/null | grep -q true && break; "
+              "sleep 0.05; done; ";
+  }
+  script += stage("swap.ini", "swapped.txt") + " && " + stage("restore.ini", "restored.txt");
+  if (c.xfsettingsd) script += "; status=$?; kill $settings; exit $status";
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     setenv("XDG_CURRENT_DESKTOP", c.desktop, 1);
     setenv("XDG_SESSION_TYPE", c.sessionType, 1);
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SWAYSOCK");
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("GSETTINGS_BACKEND");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    std::string script = std::string(VORL_BOOT_BINARY) +
-                         " 2>/dev/null && gsettings get org.gnome.desktop.peripherals.mouse left-handed > " +
-                         out.string();
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    // A bus of the session's kind that starts no service: no xfconfd.
+    const std::string busConfig = "--config-file=" + (dir.path() / "bus.conf").string();
+    if (c.noServices) {
+      execlp("dbus-run-session", "dbus-run-session", busConfig.c_str(), "--", "sh", "-c", script.c_str(),
+             static_cast<char*>(nullptr));
+    }
     execlp("dbus-run-session", "dbus-run-session", "--", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   ASSERT_TRUE(test::Eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 60000));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::string value = test::ReadFile(out);
-  while (!value.empty() && value.back() == '\n') value.pop_back();
-  EXPECT_EQ(value, c.gnomeLeftHanded);
-  EXPECT_EQ(test::FirstPointerButton(server.display()), c.firstButton);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+  for (const auto& [file, expected] : {std::pair{"swapped.txt", c.swapped}, std::pair{"restored.txt", c.restored}}) {
+    std::string want = std::string(expected.value) + "\n" + std::to_string(expected.firstButton) + "\n";
+    if (c.xfsettingsd) want += std::string(file) == "swapped.txt" ? "3 2 1\n" : "1 2 3\n";
+    EXPECT_EQ(test::ReadFile(dir.path() / file), want) << file;
+  }
 }
 
+constexpr const char* kGnome = "gsettings get org.gnome.desktop.peripherals.mouse left-handed";
+constexpr const char* kXfconf = "xfconf-query -c pointers -p /Virtual_core_XTEST_pointer/RightHanded";
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(
-    DesktopCase{"GnomeOnX11", "GNOME", "x11", "true", 1},
-    DesktopCase{"GnomeOnWayland", "GNOME", "wayland", "true", 1},
-    DesktopCase{"PlasmaOnWayland", "KDE", "wayland", "false", 1},
-    DesktopCase{"OtherX11", "XFCE", "x11", "false", 3}),
+    DesktopCase{"GnomeOnX11", "GNOME", "x11", kGnome, {"true", 1}, {"false", 1}},
+    DesktopCase{"GnomeOnWayland", "GNOME", "wayland", kGnome, {"true", 1}, {"false", 1}},
+    DesktopCase{"Mate", "MATE", "x11", "gsettings get org.mate.peripherals-mouse left-handed", {"true", 1},
+                {"false", 1}},
+    DesktopCase{"Cinnamon", "X-Cinnamon", "x11", "gsettings get org.cinnamon.desktop.peripherals.mouse left-handed",
+                {"true", 1}, {"false", 1}},
+    DesktopCase{"Xfce", "XFCE", "x11", kXfconf, {"false", 1}, {"true", 1}},
+    DesktopCase{"XfceAppliedByXfsettingsd", "XFCE", "x11", kXfconf, {"false", 1}, {"true", 1}, true},
+    DesktopCase{"XfceWithoutXfconfd", "XFCE", "x11", "echo none", {"none", 3}, {"none", 1}, false, true},
+    DesktopCase{"Lxqt", "LXQt", "x11", "grep '^left_handed=' \"$C/lxqt/session.conf\"", {"left_handed=true", 3},
+                {"left_handed=false", 1}},
+    DesktopCase{"PlasmaOnWayland", "KDE", "wayland", kGnome, {"false", 1}, {"false", 1}},
+    DesktopCase{"OtherX11", "Openbox", "x11", kGnome, {"false", 3}, {"false", 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,13 +11,16 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/mouse/x_pointer_devices.h"
 #include "platform/session/session_bus.h"
 
 namespace vorl {
 namespace {
 
-constexpr const char* kGnomeMouseSchema = "org.gnome.desktop.peripherals.mouse";
 constexpr int kCallTimeoutMs = 1000;
+// xfconfd may have to be started by the bus for the first call.
+constexpr int kXfconfTimeoutMs = 3000;
+constexpr const char* kXfconf = "org.xfce.Xfconf";
 
 bool Named(std::string_view desktop, const char* name) { return g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0; }
 
@@ -39,10 +42,17 @@ MouseRoute ChooseMouseRoute(const EnvLookup& env) {
     for (const char* gnomeLike : {"GNOME", "Unity", "Budgie", "Pantheon"}) {
       if (Named(desktop, gnomeLike)) return MouseRoute::GnomeSetting;
     }
+    if (Named(desktop, "X-Cinnamon")) return MouseRoute::CinnamonSetting;
+    // These three run on X11 only here; on Wayland they offer no setting of ours.
+    if (Named(desktop, "MATE")) return wayland ? MouseRoute::None : MouseRoute::MateSetting;
+    if (Named(desktop, "XFCE")) return wayland ? MouseRoute::None : MouseRoute::Xfconf;
+    if (Named(desktop, "LXQt")) return wayland ? MouseRoute::None : MouseRoute::LxqtSession;
     if (Named(desktop, "KDE")) return wayland ? MouseRoute::KWin : MouseRoute::X11PointerMap;
     if (Named(desktop, "sway")) return MouseRoute::Sway;
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
+  // Debian's sway session names no desktop, but sway always offers its IPC.
+  if (const char* sway = env("SWAYSOCK"); sway && *sway) return MouseRoute::Sway;
   return wayland ? MouseRoute::None : MouseRoute::X11PointerMap;
 }
 
@@ -50,6 +60,15 @@ std::string DescribeMouseRoute(MouseRoute route) {
   switch (route) {
     case MouseRoute::GnomeSetting:
       return "GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)";
+    case MouseRoute::MateSetting:
+      return "MATE's mouse setting (org.mate.peripherals-mouse left-handed)";
+    case MouseRoute::CinnamonSetting:
+      return "Cinnamon's mouse setting (org.cinnamon.desktop.peripherals.mouse left-handed)";
+    case MouseRoute::Xfconf:
+      return "Xfce's mouse setting (xfconf pointers)";
+    case MouseRoute::LxqtSession:
+      return "LXQt's mouse setting (session.conf [Mouse] left_handed, applied at LXQt's next start) "
+             "and the X server's pointer map now";
     case MouseRoute::KWin:
       return "KWin's input devices (leftHanded of each pointer)";
     case MouseRoute::Sway:
@@ -62,22 +81,114 @@ std::string DescribeMouseRoute(MouseRoute route) {
   return "nothing: this Wayland desktop offers no way to set it, so SwapMouse has no effect here";
 }
 
-bool HasGnomeMouseSettings() {
-  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (!source) return false;
-  GSettingsSchema* schema = g_settings_schema_source_lookup(source, kGnomeMouseSchema, TRUE);
-  if (!schema) return false;
-  g_settings_schema_unref(schema);
-  return true;
+std::string DescribeMouseRouteHere(const EnvLookup& env) {
+  const MouseRoute route = ChooseMouseRoute(env);
+  const std::string way = DescribeMouseRoute(route);
+  const std::string instead = IsWaylandSession(env) ? "nothing is set" : DescribeMouseRoute(MouseRoute::X11PointerMap);
+  if (const char* schema = LeftHandedSchema(route); schema && !HasSettingsSchema(schema)) {
+    return way + ", but its schema is not installed: " + instead;
+  }
+  if (route == MouseRoute::Xfconf) {
+    if (!XfconfAvailable()) return way + ", but no xfconfd answers on the session bus: " + instead;
+    if (XPointerDeviceNames().empty()) return way + ", but the X server lists no pointer device: " + instead;
+  }
+  return way;
 }
 
-bool SetGnomeLeftHanded(bool swap) {
-  if (!HasGnomeMouseSettings()) return false;
-  GSettings* settings = g_settings_new(kGnomeMouseSchema);
+const char* MouseRouteName(MouseRoute route) {
+  switch (route) {
+    case MouseRoute::GnomeSetting: return "gnome-setting";
+    case MouseRoute::MateSetting: return "mate-setting";
+    case MouseRoute::CinnamonSetting: return "cinnamon-setting";
+    case MouseRoute::Xfconf: return "xfconf";
+    case MouseRoute::LxqtSession: return "lxqt-session";
+    case MouseRoute::KWin: return "kwin";
+    case MouseRoute::Sway: return "sway";
+    case MouseRoute::X11PointerMap: return "pointer-map";
+    case MouseRoute::None: break;
+  }
+  return "none";
+}
+
+const char* LeftHandedSchema(MouseRoute route) {
+  switch (route) {
+    case MouseRoute::GnomeSetting: return "org.gnome.desktop.peripherals.mouse";
+    case MouseRoute::MateSetting: return "org.mate.peripherals-mouse";
+    case MouseRoute::CinnamonSetting: return "org.cinnamon.desktop.peripherals.mouse";
+    default: return nullptr;
+  }
+}
+
+bool HasSettingsSchema(const char* schema) {
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  if (!source || !schema) return false;
+  GSettingsSchema* found = g_settings_schema_source_lookup(source, schema, TRUE);
+  if (!found) return false;
+  bool hasKey = g_settings_schema_has_key(found, "left-handed");
+  g_settings_schema_unref(found);
+  return hasKey;
+}
+
+bool SetLeftHandedKey(const char* schema, bool swap) {
+  if (!HasSettingsSchema(schema)) return false;
+  GSettings* settings = g_settings_new(schema);
   bool ok = g_settings_set_boolean(settings, "left-handed", swap);
   g_settings_sync();
   g_object_unref(settings);
   return ok;
+}
+
+std::string XfconfDeviceName(const std::string& xinputName) {
+  std::string name;
+  for (char c : xinputName) {
+    if (g_ascii_isalnum(c) || c == '_' || c == '-') name += c;
+    else if (c == ' ') name += '_';
+  }
+  return name;
+}
+
+bool XfconfAvailable() {
+  GDBusConnection* bus = SharedSessionBus();
+  if (!bus) return false;
+  bool found = false;
+  for (const char* method : {"ListNames", "ListActivatableNames"}) {
+    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", method, nullptr, G_VARIANT_TYPE("(as)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+    if (!reply) continue;
+    GVariantIter* names = nullptr;
+    g_variant_get(reply, "(as)", &names);
+    const char* name = nullptr;
+    while (!found && g_variant_iter_next(names, "&s", &name)) found = std::strcmp(name, kXfconf) == 0;
+    g_variant_iter_free(names);
+    g_variant_unref(reply);
+    if (found) break;
+  }
+  g_object_unref(bus);
+  return found;
+}
+
+bool SetXfconfRightHanded(bool swap) {
+  std::vector<std::string> devices = XPointerDeviceNames();
+  if (devices.empty()) return false;
+  GDBusConnection* bus = SharedSessionBus();
+  if (!bus) return false;
+  bool all = true;
+  for (const std::string& device : devices) {
+    const std::string property = "/" + XfconfDeviceName(device) + "/RightHanded";
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, kXfconf, "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
+        g_variant_new("(ssv)", "pointers", property.c_str(), g_variant_new_boolean(!swap)), nullptr,
+        G_DBUS_CALL_FLAGS_NONE, kXfconfTimeoutMs, nullptr, nullptr);
+    if (reply) {
+      g_variant_unref(reply);
+    } else {
+      all = false;
+      break;  // no xfconfd, or one that refuses: the rest would fare no better
+    }
+  }
+  g_object_unref(bus);
+  return all;
 }
 
 bool SetKWinLeftHanded(bool swap) {

@@ -1,25 +1,54 @@
 #pragma once
-// The mouse-button setting goes where the desktop keeps it: GNOME (and the
-// desktops built on its settings) in its left-handed key, KWin on Plasma's
-// Wayland session through its input devices, sway through its IPC, any other
-// X11 session in the server's pointer map. Other Wayland desktops offer none.
+// The mouse-button setting goes where the desktop keeps it, so that its own
+// settings show it and its daemon applies it to every device, a touchpad and
+// a mouse plugged in later included: GNOME (and the desktops built on its
+// settings), MATE and Cinnamon in their left-handed keys, Xfce in xfconf's
+// pointers channel, LXQt in its session.conf, KWin on Plasma's Wayland session
+// through its input devices, sway through its IPC, any other X11 session in
+// the server's pointer map. Other Wayland desktops offer none.
 #include <string>
 
 #include "platform/session/session_type.h"
 
 namespace vorl {
 
-enum class MouseRoute { GnomeSetting, KWin, Sway, X11PointerMap, None };
+enum class MouseRoute {
+  GnomeSetting,
+  MateSetting,
+  CinnamonSetting,
+  Xfconf,
+  LxqtSession,  // its session.conf, and the X server's pointer map for now
+  KWin,
+  Sway,
+  X11PointerMap,
+  None
+};
 
-// By XDG_CURRENT_DESKTOP (a colon-separated list) and the session's type.
+// By XDG_CURRENT_DESKTOP (a colon-separated list), SWAYSOCK and the session's type.
 MouseRoute ChooseMouseRoute(const EnvLookup& env);
-// For reports: how the setting is applied on that route.
+// For reports: how the setting is applied on that route, in the desktop's words.
 std::string DescribeMouseRoute(MouseRoute route);
+// As above, for this session: where the desktop's way cannot be taken here
+// (no schema, no xfconfd, no device), what is done instead.
+std::string DescribeMouseRouteHere(const EnvLookup& env);
+// For the start record: a short, stable name.
+const char* MouseRouteName(MouseRoute route);
+
+// The GSettings schema holding a route's left-handed key; null for routes
+// that have none.
+const char* LeftHandedSchema(MouseRoute route);
+// Whether `schema` is installed.
+bool HasSettingsSchema(const char* schema);
 
 // Each false when the desktop could not be reached or refused.
-bool SetGnomeLeftHanded(bool swap);
-bool HasGnomeMouseSettings();
+bool SetLeftHandedKey(const char* schema, bool swap);
+bool SetXfconfRightHanded(bool swap);
 bool SetKWinLeftHanded(bool swap);
 bool SetSwayLeftHanded(bool swap);
+
+// Whether an xfconfd answers on the session bus, or would be started by it.
+bool XfconfAvailable();
+// The names xfsettingsd keys a pointer device by in the pointers channel.
+std::string XfconfDeviceName(const std::string& xinputName);
 
 }  // namespace vorl

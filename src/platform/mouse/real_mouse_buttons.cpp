@@ -1,6 +1,7 @@
 #include "platform/mouse/real_mouse_buttons.h"
 
 #include "platform/mouse/desktop_mouse.h"
+#include "platform/mouse/lxqt_session_conf.h"
 #include "platform/shell/process_spawn.h"
 
 #include <xcb/xcb.h>
@@ -52,34 +53,56 @@ void RealMouseButtons::SwapMouseButton(bool swap) {
 }
 
 std::string RealMouseButtons::Apply(bool swap) {
-  auto outcome = [](const char* route, bool ok) { return std::string("route=") + route + (ok ? "" : " result=failed"); };
-  // The desktop's own setting, where it keeps one: setting the pointer map
-  // under it would fight it, or reach only the X programs.
-  switch (ChooseMouseRoute(std::getenv)) {
+  auto outcome = [](MouseRoute route, bool ok) {
+    return std::string("route=") + MouseRouteName(route) + (ok ? "" : " result=failed");
+  };
+  const MouseRoute route = ChooseMouseRoute(std::getenv);
+  // The desktop's own setting, where it keeps one: its daemon applies it to
+  // every device, and setting the pointer map under it would undo it, or
+  // reach only the X programs.
+  switch (route) {
     case MouseRoute::GnomeSetting:
-      if (SetGnomeLeftHanded(swap)) return outcome("gnome-setting", true);
-      if (IsWaylandSession(std::getenv)) return outcome("gnome-setting", false);
-      break;  // GNOME's settings are not installed: the X server's map, then
+    case MouseRoute::MateSetting:
+    case MouseRoute::CinnamonSetting:
+      if (SetLeftHandedKey(LeftHandedSchema(route), swap)) return outcome(route, true);
+      if (IsWaylandSession(std::getenv)) return outcome(route, false);
+      break;  // the desktop's settings are not installed: the X server's map, then
+    case MouseRoute::Xfconf:
+      if (SetXfconfRightHanded(swap)) return outcome(route, true);
+      break;  // no xfconfd answers: the X server's map
+    case MouseRoute::LxqtSession: {
+      // LXQt applies its key only when it starts; the map takes effect now.
+      std::string kept = SetLxqtLeftHanded(swap, std::getenv) ? "" : " session-conf=failed";
+      return outcome(route, SetPointerMap(swap)) + kept;
+    }
     case MouseRoute::KWin:
-      return outcome("kwin", SetKWinLeftHanded(swap));
     case MouseRoute::Sway:
-      return outcome("sway", SetSwayLeftHanded(swap));
+      return outcome(route, route == MouseRoute::KWin ? SetKWinLeftHanded(swap) : SetSwayLeftHanded(swap));
     case MouseRoute::None:
       return "route=none";
     case MouseRoute::X11PointerMap:
       break;
   }
-  if (finisher_.empty()) return outcome("pointer-map", SetX11ButtonsSwapped(swap) == PointerMap::Set);
+  return SetPointerMapOrHandOver(swap);
+}
+
+bool RealMouseButtons::SetPointerMap(bool swap) {
+  return SetX11ButtonsSwapped(swap) == PointerMap::Set;
+}
+
+std::string RealMouseButtons::SetPointerMapOrHandOver(bool swap) {
+  auto outcome = [](bool ok) { return std::string("route=pointer-map") + (ok ? "" : " result=failed"); };
+  if (finisher_.empty()) return outcome(SetPointerMap(swap));
   // A button still held from the double click: the start goes on without
   // waiting for its release, and the map is set once it comes.
   PointerMap now = SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0));
-  if (now != PointerMap::Busy) return outcome("pointer-map", now == PointerMap::Set);
+  if (now != PointerMap::Busy) return outcome(now == PointerMap::Set);
   const std::string setting = swap ? "swapped" : "normal";
   SpawnOptions options;
   pid_t helper = 0;
   options.pidOut = &helper;
   if (SpawnDetached(reaper_, finisher_, {finisher_, setting}, options) != 0) {
-    return outcome("pointer-map", SetX11ButtonsSwapped(swap) == PointerMap::Set);
+    return outcome(SetPointerMap(swap));
   }
   // It outlives the chooser, so it must not hold the chooser's unit.
   if (units_) units_->PlaceInOwnUnit(helper, kButtonsHelperUnitId, "mouse-button helper");

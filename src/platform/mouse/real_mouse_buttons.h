@@ -28,6 +28,9 @@ class RealMouseButtons : public MouseButtons {
  private:
   // The way taken and, where it did not go through, how it ended.
   std::string Apply(bool swap);
+  bool SetPointerMap(bool swap);
+  // The map now, or, while a button is held, by the helper on its release.
+  std::string SetPointerMapOrHandOver(bool swap);
 
   std::string finisher_;
   SessionUnits* units_;

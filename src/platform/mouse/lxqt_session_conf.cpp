@@ -1,0 +1,123 @@
+#include "platform/mouse/lxqt_session_conf.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace vorl {
+namespace {
+
+std::string Trimmed(const std::string& line) {
+  std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string::npos) return {};
+  return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
+}
+
+std::string ConfigHome(const EnvLookup& env) {
+  const char* config = env("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return config;
+  const char* home = env("HOME");
+  std::string dir = home && *home ? home : "";
+  if (dir.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) dir = pw->pw_dir;
+  }
+  return dir.empty() || dir[0] != '/' ? std::string() : dir + "/.config";
+}
+
+bool ReadWhole(const std::string& path, std::string& out) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT;
+  struct stat st {};
+  // A settings file is small; anything else there is left alone.
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= (1 << 20);
+  char buffer[65536];
+  for (ssize_t n; ok && (n = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::string WithLeftHanded(const std::string& text, bool swap) {
+  const std::string setting = std::string("left_handed=") + (swap ? "true" : "false");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  std::size_t section = lines.size(), insertAt = lines.size();
+  bool done = false;
+  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string line = Trimmed(lines[i]);
+    if (!line.empty() && line[0] == '[') {
+      if (section != lines.size()) break;  // the end of [Mouse]
+      if (line == "[Mouse]") section = insertAt = i + 1;
+      continue;
+    }
+    if (section == lines.size()) continue;
+    if (!line.empty()) insertAt = i + 1;
+    if (Trimmed(line.substr(0, line.find('='))) == "left_handed") {
+      lines[i] = setting;
+      done = true;
+    }
+  }
+  if (!done && section != lines.size()) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), setting);
+  } else if (!done) {
+    if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.push_back("");
+    lines.push_back("[Mouse]");
+    lines.push_back(setting);
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+bool SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
+  std::string config = ConfigHome(env);
+  if (config.empty()) return false;
+  std::string folder = config + "/lxqt";
+  std::string path = folder + "/session.conf";
+  // A link (a dotfiles checkout, say) is kept: the file it names is replaced.
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved)) {
+    path = resolved;
+    folder = path.substr(0, path.rfind('/'));
+  } else {
+    mkdir(config.c_str(), 0700);
+    mkdir(folder.c_str(), 0755);
+  }
+  std::string text;
+  if (!ReadWhole(path, text)) return false;
+  std::string updated = WithLeftHanded(text, swap);
+  if (updated == text) return true;
+  std::string temporary = folder + "/.session.conf.XXXXXX";
+  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < updated.size();) {
+    ssize_t n = write(fd, updated.data() + done, updated.size() - done);
+    ok = n > 0 || (n < 0 && errno == EINTR);
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  ok = close(fd) == 0 && ok && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  return ok;
+}
+
+}  // namespace vorl

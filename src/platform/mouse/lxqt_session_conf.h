@@ -1,0 +1,19 @@
+#pragma once
+// LXQt keeps its mouse setting in $XDG_CONFIG_HOME/lxqt/session.conf and
+// applies it when its session starts.
+#include <string>
+
+#include "platform/session/env_lookup.h"
+
+namespace vorl {
+
+// `text` (a session.conf, perhaps empty) with [Mouse] left_handed set, every
+// other line kept as it was.
+std::string WithLeftHanded(const std::string& text, bool swap);
+
+// Writes it to the user's session.conf, whole, through a new file renamed
+// into place (a link there is followed to the file it names). False when
+// it could not be written.
+bool SetLxqtLeftHanded(bool swap, const EnvLookup& env);
+
+}  // namespace vorl
