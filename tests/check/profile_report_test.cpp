@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gio/gio.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +34,17 @@ std::filesystem::path CheckDir() {
   }();
   return dir;
 }
+
+// GIO reads the desktop associations once per process: this program's are
+// the fixtures', set and read before the first test.
+const bool kAssociationsRead = [] {
+  setenv("XDG_DATA_HOME", (CheckDir() / "data").c_str(), 1);
+  setenv("XDG_DATA_DIRS", "/usr/share", 1);
+  setenv("XDG_CONFIG_HOME", (CheckDir() / "config").c_str(), 1);
+  GAppInfo* app = g_app_info_get_default_for_type("text/plain", FALSE);
+  if (app) g_object_unref(app);
+  return true;
+}();
 
 struct ReportCase {
   const char* name;
@@ -219,8 +232,6 @@ TEST(Report, WarnsOfWhatTheChooserSilentlyLeavesOut) {
   for (int i = 0; i < 900; ++i) profile += "entry" + std::to_string(1000 + i) + "=E,\"/bin/true\"\n";
   profile += "[C0001]\ne=E,\"vorl-viewer.desktop\"\n";
   auto path = dir.Write("home/VORL.INI", profile);
-  dir.Write("home/applications/vorl-viewer.desktop", "[Desktop Entry]\nType=Application\nName=V\nExec=/bin/true %F\n");
-  setenv("XDG_DATA_HOME", dir.path().string().append("/home").c_str(), 1);
   chmod(path.parent_path().c_str(), 0777);
   std::string text = CheckProfile(path.string()).text;
   for (const std::string& expected : {

@@ -22,23 +22,34 @@ using test::TempDir;
 using test::WaitForStartRecords;
 using Args = std::vector<std::string>;
 
+// GIO reads the desktop associations once per process, so the whole program
+// shares one data home: only our applications, with the system's MIME database.
+const TempDir& Associations() {
+  static const TempDir dir;
+  static const bool made = [] {
+    std::filesystem::create_directories(dir.path() / "sys");
+    std::filesystem::create_directory_symlink("/usr/share/mime", dir.path() / "sys/mime");
+    dir.Write("data/applications/vorl-recorder.desktop",
+              "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + RecorderPath() +
+                  " --opened %U\nMimeType=text/plain;x-scheme-handler/vorltest;\n");
+    dir.Write("config/mimeapps.list",
+              "[Default Applications]\ntext/plain=vorl-recorder.desktop\n"
+              "x-scheme-handler/vorltest=vorl-recorder.desktop\n");
+    return true;
+  }();
+  (void)made;
+  return dir;
+}
+
 class RealShellTest : public testing::Test {
  protected:
   void SetUp() override {
     record_ = dir_.path() / "record.txt";
     setenv("VORL_RECORD_FILE", record_.c_str(), 1);
-    // Only our applications, with the system's MIME database.
-    std::filesystem::create_directories(dir_.path() / "sys");
-    std::filesystem::create_directory_symlink("/usr/share/mime", dir_.path() / "sys/mime");
-    setenv("XDG_DATA_DIRS", (dir_.path() / "sys").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dir_.path() / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
-    dir_.Write("data/applications/vorl-recorder.desktop",
-               "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + RecorderPath() +
-                   " --opened %U\nMimeType=text/plain;x-scheme-handler/vorltest;\n");
-    dir_.Write("config/mimeapps.list",
-               "[Default Applications]\ntext/plain=vorl-recorder.desktop\n"
-               "x-scheme-handler/vorltest=vorl-recorder.desktop\n");
+    const auto& home = Associations().path();
+    setenv("XDG_DATA_DIRS", (home / "sys").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   }
 
   std::filesystem::path Executable(const std::string& name, const std::string& text) {
@@ -155,7 +166,7 @@ TEST_F(RealShellTest, UrisOpenWithTheSchemeHandler) {
 }
 
 TEST_F(RealShellTest, DesktopEntriesByPathAndById) {
-  auto entry = dir_.path() / "data/applications/vorl-recorder.desktop";
+  auto entry = Associations().path() / "data/applications/vorl-recorder.desktop";
   EXPECT_EQ(shell_.ShellExecute(entry.string(), std::string("/tmp/one"), SW_SHOW), 33);
   EXPECT_EQ(WaitForStartRecords(record_, 1).size(), 1u);
   EXPECT_EQ(shell_.ShellExecute("vorl-recorder.desktop", std::string("/tmp/two"), SW_SHOW), 33);
