@@ -20,6 +20,13 @@ using test::Eventually;
 const std::string kWindow = std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window";
 const std::string kHelper = VORL_MINIMIZE_HELPER;
 
+// Ends the programs showing these windows, by the pids their windows carry.
+void EndWindows(test::X11Look& look, std::initializer_list<const char*> titles) {
+  for (const char* title : titles) {
+    if (pid_t pid = look.Pid(look.Find(title)); pid > 0) kill(pid, SIGTERM);
+  }
+}
+
 bool Ended(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string pidText, comm, state;
@@ -70,7 +77,7 @@ TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
     EXPECT_EQ(look.State(look.Find("bystander")), 1);
   }
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000)) << "the helper is still running";
-  (void)!system("pkill -f 'vorl_window (first|second|bystander)'");
+  EndWindows(look, {"first", "second"});
 }
 
 TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
@@ -83,7 +90,7 @@ TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
   RealShell shell(kHelper, 30000);
   ASSERT_EQ(shell.ShellExecute(entry.string(), std::nullopt, SW_SHOWMINIMIZED), 33);
   EXPECT_TRUE(Eventually([&] { return look.State(look.Find("from-entry")) == 3; }));
-  (void)!system("pkill -f 'vorl_window from-entry'");
+  EndWindows(look, {"from-entry"});
 }
 
 TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
@@ -96,7 +103,7 @@ TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   usleep(300000);
   EXPECT_EQ(look.State(look.Find("plain")), 1);
   EXPECT_EQ(shell.Minimizer().HelperPid(), 0);
-  (void)!system("pkill -f 'vorl_window plain'");
+  EndWindows(look, {"plain"});
 }
 
 TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindow) {
@@ -122,7 +129,7 @@ TEST_F(Minimized, WithoutAWindowManagerTheRequestIsIgnored) {
   ASSERT_EQ(shell.ShellExecute(kWindow, std::string("unmanaged"), SW_SHOWMINIMIZED), 33);
   pid_t helper = shell.Minimizer().HelperPid();
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000));
-  (void)!system("pkill -f 'vorl_window unmanaged'");
+  // Not managed, so not listed: its X connection ends with the test's server.
 }
 
 TEST(MinimizedOnWayland, NoHelperIsStarted) {

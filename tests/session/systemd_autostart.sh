@@ -19,7 +19,9 @@ generator=/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator
 
 work=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/../support/user_manager.sh"
 cleanup() {
+  end_user_manager
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for f in "$work"/program*.pid; do [ -f "$f" ] && { kill "$(cat "$f")" 2>/dev/null || true; }; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -77,10 +79,7 @@ printf 'p0=P,"%s"\np1=P,"%s"\np2=P,"%s"\n' "$work/bin/program" "$work/bin/$cyril
 
 # The user manager and its bus.
 export XDG_RUNTIME_DIR=$work/runtime
-unshare -m sh -c "mount -t tmpfs tmpfs /run/systemd && mkdir /run/systemd/system &&
-                  exec /usr/lib/systemd/systemd --user" >"$work/manager.log" 2>&1 &
-manager=$!
-pids+=($manager)
+start_user_manager "$work/manager.log"
 waitfor 20 test -S "$XDG_RUNTIME_DIR/bus" -a -e "$XDG_RUNTIME_DIR/systemd/private" || fail "no user manager"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 # Right after the bus came up, as at login: the manager takes its name a
@@ -103,7 +102,8 @@ unit_of() { grep -E '^(0::|[0-9]+:name=systemd:)' "/proc/$1/cgroup" | head -n1 |
 for i in 0 1 2; do
   waitfor 30 test -s "$work/program$i.pid" || fail "the chooser did not start program $i"
   program=$(cat "$work/program$i.pid")
-  in_scope() { case "$(unit_of "$program")" in /app.slice/app-vorlboot-*-"$program".scope) return 0;; esac; return 1; }
+  # The manager's cgroup tree is a subtree of ours: its paths end the same.
+  in_scope() { case "$(unit_of "$program")" in */app.slice/app-vorlboot-*-"$program".scope) return 0;; esac; return 1; }
   waitfor 10 in_scope || fail "program $i runs in $(unit_of "$program"), not in a scope of its own"
   scope=$(basename "$(unit_of "$program")")
   [ ${#scope} -le 255 ] || fail "program $i's unit name is ${#scope} long"

@@ -124,4 +124,13 @@ int X11Look::State(xcb_window_t window) {
   return state;
 }
 
+pid_t X11Look::Pid(xcb_window_t window) {
+  if (!window) return 0;
+  xcb_atom_t atom = InternAtom(conn_, "_NET_WM_PID");
+  auto* r = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  pid_t pid = r && xcb_get_property_value_length(r) == 4 ? static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(r))) : 0;
+  free(r);
+  return pid;
+}
+
 }  // namespace vorl::test

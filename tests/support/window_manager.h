@@ -35,6 +35,8 @@ class X11Look {
   xcb_window_t Find(const std::string& title);
   // WM_STATE: 1 normal, 3 iconic, 0 unknown.
   int State(xcb_window_t window);
+  // The process that owns the window, as its _NET_WM_PID says; 0 if none.
+  pid_t Pid(xcb_window_t window);
 
  private:
   xcb_connection_t* conn_;
