@@ -62,7 +62,7 @@ int main(int, char** argv) {
   });
   vorl::StandardErrorLog record;
   vorl::RealLastChoice lastChoice(std::getenv);
-  vorl::RealShell shell(vorl::MinimizeHelperPath(), 30000, std::move(childEnv), record);
+  vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record);
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "contract/helpers.h"
 #include "platform/ini/real_profile_service.h"
 #include "profile/profile_names.h"
 
@@ -28,11 +29,12 @@ bool HasProfile() {
 std::filesystem::path ChooserPath() {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "vorlboot";
-  for (const auto& candidate : {self.parent_path() / "vorlboot", self.parent_path() / VORL_BIN_RELATIVE / "vorlboot"}) {
+  if (ec) return vorl::contract::kChooser;
+  for (const auto& candidate :
+       {self.parent_path() / vorl::contract::kChooser, self.parent_path() / VORL_BIN_RELATIVE / vorl::contract::kChooser}) {
     if (access(candidate.c_str(), X_OK) == 0) return candidate.lexically_normal();
   }
-  return "vorlboot";
+  return vorl::contract::kChooser;
 }
 
 }  // namespace
@@ -40,12 +42,12 @@ std::filesystem::path ChooserPath() {
 int main() {
   if (!HasProfile()) return 0;
   std::filesystem::path chooser = ChooserPath();
-  char name[] = "vorlboot";
-  char* argv[] = {name, nullptr};
+  std::string name = vorl::contract::kChooser;
+  char* argv[] = {name.data(), nullptr};
   if (chooser.has_parent_path()) {
     execv(chooser.c_str(), argv);
   } else {
-    execvp(name, argv);
+    execvp(name.c_str(), argv);
   }
   std::fprintf(stderr, "vorlboot-autostart: cannot run %s: %s\n", chooser.c_str(), std::strerror(errno));
   return 1;

@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contract/helpers.h"
 #include "platform/mouse/real_mouse_buttons.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "swapped") != 0 && std::strcmp(argv[1], "normal") != 0)) {
+  using vorl::contract::kButtonsNormal;
+  using vorl::contract::kButtonsSwapped;
+  if (argc != 2 || (std::strcmp(argv[1], kButtonsSwapped) != 0 && std::strcmp(argv[1], kButtonsNormal) != 0)) {
     std::fprintf(stderr, "usage: vorlboot-buttons swapped|normal\n");
     return 2;
   }
-  switch (vorl::SetX11ButtonsSwapped(std::strcmp(argv[1], "swapped") == 0)) {
+  switch (vorl::SetX11ButtonsSwapped(std::strcmp(argv[1], kButtonsSwapped) == 0)) {
     case vorl::PointerMap::Set:
       return 0;
     case vorl::PointerMap::Busy:

@@ -119,7 +119,7 @@ class Reporter {
       return "no unit of their own (no session bus answers)";
     }
     SessionUnits units;
-    return units.Available() ? "each in a unit of its own (app-vorlboot-*.scope under app.slice)"
+    return units.Available() ? "each in a unit of its own (" + std::string(kScopeNamePattern) + " under app.slice)"
                              : "no unit of their own (no systemd user manager on the session bus)";
   }
 
@@ -218,6 +218,7 @@ class Reporter {
   std::ostringstream& out() { return out_; }
   const TIniFile& ini() const { return ini_; }
   int boxes() const { return boxes_; }
+  void CountBox() { ++boxes_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
@@ -271,11 +272,9 @@ std::string WhyUnreadable(RealProfileService& service, const std::string& path) 
   return service.Document(path) ? "" : "cannot be read";
 }
 
-}  // namespace
-
-ProfileReport CheckProfile(const std::string& profile) {
-  RealProfileService service;
-  std::ostringstream head;
+// Where the profile was looked for and which one is read: its path, or
+// empty with the head saying why there is none.
+std::string FindProfile(RealProfileService& service, const std::string& profile, std::ostringstream& head) {
   // A name given is a path, even without a directory.
   std::string file = profile.empty() || profile.find('/') != std::string::npos ? profile : "./" + profile;
   if (profile.empty()) {
@@ -286,61 +285,59 @@ ProfileReport CheckProfile(const std::string& profile) {
       if (why.empty() && file.empty()) file = path;
     }
   }
-  std::shared_ptr<const ProfileDocument> doc = file.empty() ? nullptr : service.Document(file);
-  if (!doc) {
-    std::string why = file.empty() ? "" : WhyUnreadable(service, file);
-    head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
-                             : "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n");
-    return {head.str(), 2};
-  }
-  head << "Profile: " << file << "\n";
+  if (!file.empty() && service.Document(file)) return file;
+  std::string why = file.empty() ? "" : WhyUnreadable(service, file);
+  head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
+                           : "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n");
+  return {};
+}
 
-  Reporter r(service, file, *doc);
-  const TIniFile& ini = r.ini();
-  std::int32_t countdown = ini.ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
-  r.Options(countdown);
-  if (countdown < 0 || countdown > 65535) {
-    r.Warn("Countdown " + std::to_string(countdown) + " is outside 0 to 65535");
-    r.out() << "\nThe chooser shows \"Range check error.\" and then an empty window that starts nothing.\n";
-    std::string text = head.str() + r.out().str() + "\nWarnings:\n  " + r.warnings().front() + "\n";
-    return {text + "\nA start would show an error box.\n", 1};
-  }
-
-  std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
-  std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
-  r.out() << "Common: " << common << (common == kNone ? " (none)" : "") << "\n";
-  r.out() << "Default: " << defaultName << "\n";
-
+struct Catalogue {
+  std::string common, defaultName, selectedAtStart;
   std::vector<std::string> rows;
+};
+
+// The rows as the window shows them, with the one highlighted at start.
+Catalogue ReportRows(Reporter& r) {
+  const TIniFile& ini = r.ini();
+  Catalogue c;
+  c.common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
+  c.defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  r.out() << "Common: " << c.common << (c.common == kNone ? " (none)" : "") << "\n";
+  r.out() << "Default: " << c.defaultName << "\n";
   std::int16_t defaultRow = 0;
-  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); },
-                defaultRow);
-  std::string selectedAtStart = defaultName;
+  LoadCatalogue(ini, c.common, c.defaultName, [&](const std::string& row) { c.rows.push_back(row); }, defaultRow);
+  c.selectedAtStart = c.defaultName;
   if (r.kept()) {
-    auto row = std::find(rows.begin(), rows.end(), *r.kept());
-    if (row != rows.end()) {
-      defaultRow = static_cast<std::int16_t>(row - rows.begin());
-      selectedAtStart = *row;
+    auto row = std::find(c.rows.begin(), c.rows.end(), *r.kept());
+    if (row != c.rows.end()) {
+      defaultRow = static_cast<std::int16_t>(row - c.rows.begin());
+      c.selectedAtStart = *row;
     } else {
       r.out() << "The kept choice " << Quoted(*r.kept()) << " is no row now: Default stands.\n";
     }
   }
   r.out() << "\nRows:\n";
-  if (rows.empty()) r.out() << "  (none)\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    r.out() << "  " << i + 1 << ". " << rows[i]
+  if (c.rows.empty()) r.out() << "  (none)\n";
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    r.out() << "  " << i + 1 << ". " << c.rows[i]
             << (static_cast<std::int16_t>(i) == defaultRow ? "   <- highlighted" : "") << "\n";
   }
-  r.out() << "Selected at start: " << selectedAtStart << (selectedAtStart != defaultName ? " (the last choice)" : "")
-          << "\n";
+  r.out() << "Selected at start: " << c.selectedAtStart
+          << (c.selectedAtStart != c.defaultName ? " (the last choice)" : "") << "\n";
+  return c;
+}
 
+// Default and [Configurations] as the chooser reads them; the names listed.
+std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const ProfileDocument& doc) {
+  const TIniFile& ini = r.ini();
   bool defaultListed = false;
-  for (const std::string& row : rows) defaultListed |= row == defaultName && row != common;
-  if (common != kNone && defaultName == common) {
-    r.Warn("Default " + Quoted(defaultName) + " is also Common: its programs start twice when nobody chooses");
+  for (const std::string& row : c.rows) defaultListed |= row == c.defaultName && row != c.common;
+  if (c.common != kNone && c.defaultName == c.common) {
+    r.Warn("Default " + Quoted(c.defaultName) + " is also Common: its programs start twice when nobody chooses");
   }
   if (!defaultListed) {
-    r.Warn("Default " + Quoted(defaultName) + " matches no row; waiting starts it all the same");
+    r.Warn("Default " + Quoted(c.defaultName) + " matches no row; waiting starts it all the same");
   }
   TStringList configurationKeys;
   ini.ReadSection(kConfigurationsSection, configurationKeys);
@@ -349,25 +346,29 @@ ProfileReport CheckProfile(const std::string& profile) {
   for (const std::string& key : configurationKeys) {
     r.WarnIfCut(kConfigurationsSection, key, "the configuration name under key " + Quoted(key));
     std::string name = ini.ReadString(kConfigurationsSection, key, "");
-    if (named.insert(name).second && !doc->HasSection(name)) {
+    if (named.insert(name).second && !doc.HasSection(name)) {
       r.Warn("[Configurations] names " + Quoted(name) + ", which has no section");
     }
   }
+  return named;
+}
 
+// Each configuration a start could run, once, in the order a user meets them.
+void ReportConfigurations(Reporter& r, const Catalogue& c, const std::set<std::string>& named) {
   std::set<std::string> reported;
-  for (const std::string& row : rows) {
-    if (reported.insert(row).second) r.Configuration(row, row == defaultName ? " (default)" : "", true);
+  for (const std::string& row : c.rows) {
+    if (reported.insert(row).second) r.Configuration(row, row == c.defaultName ? " (default)" : "", true);
   }
-  if (reported.insert(defaultName).second) r.Configuration(defaultName, " (selected at start, not listed)", true);
-  if (common != kNone) r.Configuration(common, " (Common, started after every choice)", false);
+  if (reported.insert(c.defaultName).second) r.Configuration(c.defaultName, " (selected at start, not listed)", true);
+  if (c.common != kNone) r.Configuration(c.common, " (Common, started after every choice)", false);
 
   std::vector<std::string> sections(named.begin(), named.end());
   sections.insert(sections.begin(), {kOptionsSection, kConfigurationsSection});
-  if (common != kNone) sections.push_back(common);
+  if (c.common != kNone) sections.push_back(c.common);
   r.DuplicateKeys(sections);
+}
 
-  WarnOfOthersHands(r, file);
-
+ProfileReport Finished(const std::ostringstream& head, Reporter& r) {
   std::string text = head.str() + r.out().str();
   if (!r.warnings().empty()) {
     text += "\nWarnings:\n";
@@ -375,6 +376,32 @@ ProfileReport CheckProfile(const std::string& profile) {
   }
   text += r.boxes() > 0 ? "\nA start would show an error box.\n" : "\nIt would start without an error box.\n";
   return {text, r.boxes() > 0 ? 1 : 0};
+}
+
+}  // namespace
+
+ProfileReport CheckProfile(const std::string& profile) {
+  RealProfileService service;
+  std::ostringstream head;
+  const std::string file = FindProfile(service, profile, head);
+  if (file.empty()) return {head.str(), 2};
+  std::shared_ptr<const ProfileDocument> doc = service.Document(file);
+  head << "Profile: " << file << "\n";
+
+  Reporter r(service, file, *doc);
+  std::int32_t countdown = r.ini().ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
+  r.Options(countdown);
+  if (countdown < 0 || countdown > 65535) {
+    r.Warn("Countdown " + std::to_string(countdown) + " is outside 0 to 65535");
+    r.out() << "\nThe chooser shows \"Range check error.\" and then an empty window that starts nothing.\n";
+    r.CountBox();
+    return Finished(head, r);
+  }
+  Catalogue catalogue = ReportRows(r);
+  std::set<std::string> named = WarnOfTheCatalogue(r, catalogue, *doc);
+  ReportConfigurations(r, catalogue, named);
+  WarnOfOthersHands(r, file);
+  return Finished(head, r);
 }
 
 }  // namespace vorl

@@ -154,53 +154,69 @@ void Iconifier::Managed(xcb_window_t w) {
 
 void Iconifier::Handle(const xcb_generic_event_t* event) {
   switch (event->response_type & 0x7f) {
-    case XCB_CREATE_NOTIFY: {
-      auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-      if (e->parent != x_.root() || e->override_redirect) break;
-      Watch(e->window);
-      if (!watched_[e->window]) Consider(e->window);
+    case XCB_CREATE_NOTIFY:
+      OnCreate(*reinterpret_cast<const xcb_create_notify_event_t*>(event));
       break;
-    }
     case XCB_PROPERTY_NOTIFY: {
       auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
       if (e->window == x_.root()) {
-        if (e->atom != clientList_) break;
-        for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) {
-          if (!watched_.count(w)) {
-            Watch(w);
-            if (!watched_[w]) Consider(w);
-          }
-        }
-        break;
-      }
-      if (!watched_.count(e->window) || watched_[e->window]) break;
-      if (e->atom == wmState_ && e->state == XCB_PROPERTY_NEW_VALUE) {
-        Managed(e->window);
-      } else if (e->atom == wmHints_ && marked_.count(e->window)) {
-        // The program wrote its own hints over ours before mapping.
-        if (x_.Values(e->window, wmState_, wmState_).empty()) MarkIconic(e->window, marked_[e->window].target);
-      } else if (e->atom == startupId_ || e->atom == leader_ || e->atom == pid_ || e->atom == type_ ||
-                 e->atom == XCB_ATOM_WM_TRANSIENT_FOR) {
-        Consider(e->window);
+        OnRootProperty(*e);
+      } else {
+        OnWindowProperty(*e);
       }
       break;
     }
-    case XCB_MAP_NOTIFY: {
-      auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-      if (watched_.count(e->window) && !watched_[e->window]) Managed(e->window);
+    case XCB_MAP_NOTIFY:
+      OnMap(*reinterpret_cast<const xcb_map_notify_event_t*>(event));
       break;
-    }
-    case XCB_DESTROY_NOTIFY: {
-      auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-      marked_.erase(e->window);
-      watched_.erase(e->window);
-      for (Target& t : targets_) {
-        if (t.chosen == e->window && !t.done) t.chosen = 0;  // gone: its next window, then
-      }
+    case XCB_DESTROY_NOTIFY:
+      OnDestroy(*reinterpret_cast<const xcb_destroy_notify_event_t*>(event));
       break;
-    }
     default:
       break;
+  }
+}
+
+void Iconifier::OnCreate(const xcb_create_notify_event_t& e) {
+  if (e.parent != x_.root() || e.override_redirect) return;
+  Watch(e.window);
+  if (!watched_[e.window]) Consider(e.window);
+}
+
+// A window that entered the manager's client list without our seeing it made.
+void Iconifier::OnRootProperty(const xcb_property_notify_event_t& e) {
+  if (e.atom != clientList_) return;
+  for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) {
+    if (!watched_.count(w)) {
+      Watch(w);
+      if (!watched_[w]) Consider(w);
+    }
+  }
+}
+
+void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
+  if (!watched_.count(e.window) || watched_[e.window]) return;
+  if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {
+    Managed(e.window);
+  } else if (e.atom == wmHints_ && marked_.count(e.window)) {
+    // The program wrote its own hints over ours before mapping.
+    if (x_.Values(e.window, wmState_, wmState_).empty()) MarkIconic(e.window, marked_[e.window].target);
+  } else if (e.atom == startupId_ || e.atom == leader_ || e.atom == pid_ || e.atom == type_ ||
+             e.atom == XCB_ATOM_WM_TRANSIENT_FOR) {
+    Consider(e.window);
+  }
+}
+
+void Iconifier::OnMap(const xcb_map_notify_event_t& e) {
+  if (watched_.count(e.window) && !watched_[e.window]) Managed(e.window);
+}
+
+// Forgotten with it: the server gives its id out again.
+void Iconifier::OnDestroy(const xcb_destroy_notify_event_t& e) {
+  marked_.erase(e.window);
+  watched_.erase(e.window);
+  for (Target& t : targets_) {
+    if (t.chosen == e.window && !t.done) t.chosen = 0;  // gone: its next window, then
   }
 }
 

@@ -34,6 +34,13 @@ class Iconifier {
   static constexpr std::chrono::milliseconds kTick{50};
 
  private:
+  // One step per kind of X event.
+  void OnCreate(const xcb_create_notify_event_t& e);
+  void OnRootProperty(const xcb_property_notify_event_t& e);
+  void OnWindowProperty(const xcb_property_notify_event_t& e);
+  void OnMap(const xcb_map_notify_event_t& e);
+  void OnDestroy(const xcb_destroy_notify_event_t& e);
+
   struct Target {
     pid_t pid;
     std::string startupId;

@@ -8,18 +8,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <sstream>
 #include <string>
 
+#include "contract/helpers.h"
 #include "minimize/iconifier.h"
 #include "minimize/x_connection.h"
 
 int main(int argc, char** argv) {
-  long limitMs = 30000;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--limit-ms") == 0) limitMs = std::atol(argv[i + 1]);
-  }
+  const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
   vorl::minimize::XConnection x;
   if (!x.ok()) return 1;
   // Without a window manager there is nobody to iconify a window.
@@ -40,14 +36,9 @@ int main(int argc, char** argv) {
       } else {
         pending.append(buf, static_cast<std::size_t>(n));
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-          std::istringstream line(pending.substr(0, nl));
+          auto request = vorl::contract::ParseRequestLine(pending.substr(0, nl));
           pending.erase(0, nl + 1);
-          long pid = 0;
-          std::string startupId;
-          if (line >> pid) {
-            line >> startupId;
-            iconifier.AddTarget(static_cast<pid_t>(pid), startupId, std::chrono::milliseconds(limitMs));
-          }
+          if (request) iconifier.AddTarget(request->pid, request->startupId, limit);
         }
       }
     }

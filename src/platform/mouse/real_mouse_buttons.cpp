@@ -1,6 +1,7 @@
 #include "platform/mouse/real_mouse_buttons.h"
 
 #include "platform/mouse/desktop_mouse.h"
+#include "contract/helpers.h"
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/shell/process_spawn.h"
 
@@ -49,7 +50,7 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
 }
 
 void RealMouseButtons::SwapMouseButton(bool swap) {
-  record_.Note(std::string("mouse buttons=") + (swap ? "swapped" : "normal") + " " + Apply(swap));
+  record_.Note(std::string("mouse buttons=") + contract::ButtonsArgument(swap) + " " + Apply(swap));
 }
 
 std::string RealMouseButtons::Apply(bool swap) {
@@ -92,20 +93,20 @@ bool RealMouseButtons::SetPointerMap(bool swap) {
 
 std::string RealMouseButtons::SetPointerMapOrHandOver(bool swap) {
   auto outcome = [](bool ok) { return std::string("route=pointer-map") + (ok ? "" : " result=failed"); };
-  if (finisher_.empty()) return outcome(SetPointerMap(swap));
+  if (buttonsHelper_.empty()) return outcome(SetPointerMap(swap));
   // A button still held from the double click: the start goes on without
   // waiting for its release, and the map is set once it comes.
   PointerMap now = SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0));
   if (now != PointerMap::Busy) return outcome(now == PointerMap::Set);
-  const std::string setting = swap ? "swapped" : "normal";
+  const std::string setting = contract::ButtonsArgument(swap);
   SpawnOptions options;
   pid_t helper = 0;
   options.pidOut = &helper;
-  if (SpawnDetached(reaper_, finisher_, {finisher_, setting}, options) != 0) {
+  if (SpawnDetached(reaper_, buttonsHelper_, {buttonsHelper_, setting}, options) != 0) {
     return outcome(SetPointerMap(swap));
   }
   // It outlives the chooser, so it must not hold the chooser's unit.
-  if (units_) units_->PlaceInOwnUnit(helper, kButtonsHelperUnitId, "mouse-button helper");
+  if (units_) units_->PlaceInOwnUnit(helper, contract::kButtonsHelperUnitId, "mouse-button helper");
   return "route=pointer-map result=on-release helper-pid=" + std::to_string(helper);
 }
 

@@ -14,15 +14,15 @@ namespace vorl {
 // map, in which logical buttons 1 and 3 are swapped and the others left alone.
 //
 // While a button is held the X server refuses a new map. Then the map is
-// handed to `finisher` (the vorlboot-buttons program), which goes on asking
+// handed to `buttonsHelper` (the vorlboot-buttons program), which goes on asking
 // after the chooser has ended, in a unit of its own when `units` can give
-// one; without a finisher, the chooser asks for up to 10 s.
+// one; without it, the chooser asks for up to 10 s.
 class RealMouseButtons : public MouseButtons {
  public:
   // Each setting, with the way it took, is noted in `record`.
-  explicit RealMouseButtons(std::string finisher = {}, SessionUnits* units = nullptr,
+  explicit RealMouseButtons(std::string buttonsHelper = {}, SessionUnits* units = nullptr,
                             StartLog& record = StartLog::None())
-      : finisher_(std::move(finisher)), units_(units), record_(record) {}
+      : buttonsHelper_(std::move(buttonsHelper)), units_(units), record_(record) {}
   void SwapMouseButton(bool swap) override;
 
  private:
@@ -32,7 +32,7 @@ class RealMouseButtons : public MouseButtons {
   // The map now, or, while a button is held, by the helper on its release.
   std::string SetPointerMapOrHandOver(bool swap);
 
-  std::string finisher_;
+  std::string buttonsHelper_;
   SessionUnits* units_;
   StartLog& record_;
   ChildReaper reaper_;

@@ -18,13 +18,10 @@ namespace vorl {
 // The longest unit name systemd takes.
 inline constexpr std::size_t kUnitNameMax = 255;
 
-// The program parts of the helpers' units.
-inline constexpr const char* kMinimizeHelperUnitId = "minimize_helper";
-inline constexpr const char* kButtonsHelperUnitId = "buttons_helper";
-
 // systemd's escaping for a part of a unit name, at most `limit` characters.
 std::string EscapeUnitNamePart(const std::string& text, std::size_t limit = kUnitNameMax);
 // "app-vorlboot-<id>-<pid>.scope", the id cut so that the whole fits.
+inline constexpr const char* kScopeNamePattern = "app-vorlboot-*.scope";
 std::string ScopeName(const std::string& id, pid_t pid);
 
 class SessionUnits {

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <random>
 
+#include "contract/helpers.h"
+#include "platform/session/session_type.h"
 #include "platform/shell/process_spawn.h"
 
 namespace vorl {
 bool CanMinimizeHere(const EnvLookup& env) {
-  const char* type = env("XDG_SESSION_TYPE");
-  if (type && std::strcmp(type, "wayland") == 0) return false;
+  if (IsWaylandSession(env)) return false;
   const char* display = env("DISPLAY");
   return display && *display;
 }
@@ -36,8 +37,8 @@ bool MinimizeWatcher::EnsureHelper() {
   SpawnOptions options;
   options.stdinFd = fds[1];
   options.pidOut = &helperPid_;
-  int error = SpawnDetached(reaper_, helperPath_, {helperPath_, "--limit-ms", std::to_string(limitMs_)},
-                            options);
+  int error = SpawnDetached(reaper_, helperPath_,
+                            contract::MinimizeCommand(helperPath_, std::chrono::milliseconds(limitMs_)), options);
   close(fds[1]);
   if (error != 0) {
     close(fds[0]);
@@ -57,7 +58,7 @@ std::string MinimizeWatcher::NewStartupId() {
 
 void MinimizeWatcher::Watch(pid_t pid, const std::string& startupId) {
   if (socket_ < 0) return;
-  std::string line = std::to_string(pid) + " " + startupId + "\n";
+  std::string line = contract::RequestLine({pid, startupId});
   // A helper that is gone (no window manager) leaves the programs as they are.
   if (send(socket_, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
     close(socket_);

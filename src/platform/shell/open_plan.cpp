@@ -50,6 +50,7 @@ OpenPlan Refused(std::uint16_t result) {
   return plan;
 }
 
+// An error that names no cause of its own (kOutOfResources) takes `otherwise`.
 std::uint16_t FromGError(GError* error, std::uint16_t otherwise) {
   std::uint16_t result = ShellResultFromGError(error);
   if (error) g_error_free(error);

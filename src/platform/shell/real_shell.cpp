@@ -78,12 +78,21 @@ std::string WithoutDesktopSuffix(std::string id) {
   return id;
 }
 
-std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris, std::uint16_t failure,
-                     AfterStart& after, const std::vector<EnvOverride>& childEnv) {
-  // GIO may take the session bus for the launch; it must get our connection,
-  // which the bus going away never ends the process with.
-  after.units->Available();
-  GAppInfo* app = plan.application.get();
+// The program part of a started program's unit, and the name its unit
+// describes it by: a desktop entry's id and name, else the file's name.
+void NameForUnit(const OpenPlan& plan, AfterStart& after) {
+  if (plan.kind == OpenPlan::Kind::Program) {
+    after.unitId = after.programName = std::filesystem::path(plan.target).filename().string();
+    return;
+  }
+  std::string id = plan.ApplicationId();
+  const char* executable = g_app_info_get_executable(plan.application.get());
+  after.unitId = WithoutDesktopSuffix(!id.empty() ? id : executable ? executable : "app");
+  after.programName = plan.ApplicationName().empty() ? after.unitId : plan.ApplicationName();
+}
+
+// What the launched program gets otherwise than we have it.
+GAppLaunchContext* LaunchContext(const AfterStart& after, const std::vector<EnvOverride>& childEnv) {
   GAppLaunchContext* context = g_app_launch_context_new();
   g_app_launch_context_unsetenv(context, "DESKTOP_STARTUP_ID");
   g_app_launch_context_unsetenv(context, "XDG_ACTIVATION_TOKEN");
@@ -95,35 +104,57 @@ std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris,
     }
   }
   if (!after.startupId.empty()) g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", after.startupId.c_str());
-  std::string id = plan.ApplicationId();
-  const char* executable = g_app_info_get_executable(app);
-  after.unitId = WithoutDesktopSuffix(!id.empty() ? id : executable ? executable : "app");
-  after.programName = plan.ApplicationName().empty() ? after.unitId : plan.ApplicationName();
-  g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
+  return context;
+}
+
+// A desktop entry's program starts detached, with no input, as ours do.
+bool LaunchApplication(GAppInfo* app, const std::vector<std::string>& uris, GAppLaunchContext* context,
+                       GError** error) {
   GList* list = nullptr;
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, const_cast<char*>(it->c_str()));
   }
-  GError* error = nullptr;
   gboolean ok = FALSE;
   if (G_IS_DESKTOP_APP_INFO(app)) {
     int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
     ok = g_desktop_app_info_launch_uris_as_manager_with_fds(
         G_DESKTOP_APP_INFO(app), list, context, G_SPAWN_SEARCH_PATH, DetachChild, nullptr, nullptr, nullptr,
-        devNull, -1, -1, &error);
+        devNull, -1, -1, error);
     if (devNull >= 0) close(devNull);
   } else {
-    ok = g_app_info_launch_uris(app, list, context, &error);
+    ok = g_app_info_launch_uris(app, list, context, error);
   }
   g_list_free(list);
+  return ok;
+}
+
+// How a failed launch is reported: one result for every failure, or the
+// result that the GError tells.
+struct LaunchFailure {
+  static LaunchFailure FromError() { return {std::nullopt}; }
+  static LaunchFailure Always(std::uint16_t result) { return {result}; }
+  std::optional<std::uint16_t> result;
+};
+
+std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris, LaunchFailure failure,
+                     AfterStart& after, const std::vector<EnvOverride>& childEnv) {
+  // GIO may take the session bus for the launch; it must get our connection,
+  // which the bus going away never ends the process with.
+  after.units->Available();
+  GAppInfo* app = plan.application.get();
+  NameForUnit(plan, after);
+  GAppLaunchContext* context = LaunchContext(after, childEnv);
+  g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
+  GError* error = nullptr;
+  bool ok = LaunchApplication(app, uris, context, &error);
   g_object_unref(context);
-  if (ok) after.Note("none", "");
+  if (ok) after.Note("none", "");  // started over D-Bus: no process of its own was seen
   if (G_IS_DESKTOP_APP_INFO(app) &&
       g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "DBusActivatable")) {
     FlushSessionBus();
   }
   if (ok) return kStarted;
-  std::uint16_t result = failure != kOutOfResources ? failure : ShellResultFromGError(error);
+  std::uint16_t result = failure.result ? *failure.result : ShellResultFromGError(error);
   if (error) g_error_free(error);
   return result;
 }
@@ -137,7 +168,7 @@ std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, AfterStart
   if (!after.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + after.startupId);
   int error = SpawnDetached(reaper, plan.target, plan.arguments, options);
   if (error == 0) {
-    after.unitId = after.programName = std::filesystem::path(plan.target).filename().string();
+    NameForUnit(plan, after);
     after.Started(pid);
     return kStarted;
   }
@@ -164,24 +195,24 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     // The helper outlives the chooser, so it must not hold the chooser's unit.
     if (minimize_.HelperPid() > 0 && !helperPlaced_) {
       helperPlaced_ = true;
-      units_.PlaceInOwnUnit(minimize_.HelperPid(), kMinimizeHelperUnitId, "minimise helper");
+      units_.PlaceInOwnUnit(minimize_.HelperPid(), contract::kMinimizeHelperUnitId, "minimise helper");
     }
   }
   switch (plan.kind) {
     case OpenPlan::Kind::Program:
       return StartProgram(reaper_, plan, after, childEnv_);
     case OpenPlan::Kind::DesktopEntry:
-      return Launch(plan, plan.arguments, kOutOfResources, after, childEnv_);
+      return Launch(plan, plan.arguments, LaunchFailure::FromError(), after, childEnv_);
     case OpenPlan::Kind::Document: {
       GFile* file = g_file_new_for_path(plan.target.c_str());
       char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan, {uri}, kAssociationIncomplete, after, childEnv_);
+      std::uint16_t result = Launch(plan, {uri}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv_);
       g_free(uri);
       g_object_unref(file);
       return result;
     }
     case OpenPlan::Kind::Uri:
-      return Launch(plan, {plan.target}, kAssociationIncomplete, after, childEnv_);
+      return Launch(plan, {plan.target}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv_);
     case OpenPlan::Kind::Refused:
       break;
   }

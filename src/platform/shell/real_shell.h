@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/minimize_watcher.h"
 #include "platform/record/start_log.h"
@@ -18,7 +19,7 @@ class RealShell : public Shell {
   // asked to start minimised start normally.
   // `childEnv`: what the started programs get otherwise than we have it.
   // `record`: each program started, with its pid and unit, is noted there.
-  explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = 30000,
+  explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = contract::kMinimizeLimit.count(),
                      std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None())
       : childEnv_(std::move(childEnv)), record_(record), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
         units_(record) {}
