@@ -4,16 +4,16 @@
 
 #include "app/helper_path.h"
 #include "app/window_route.h"
-#include "chooser/main_form.h"
-#include "framework/application.h"
-#include "framework/qt_dialogs.h"
-#include "framework/qt_timer_platform.h"
+#include "chooser_qt/main_form.h"
+#include "framework_qt/application.h"
+#include "framework_qt/qt_dialogs.h"
+#include "framework_qt/qt_timer_platform.h"
 #include "platform/mouse/real_mouse_buttons.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/shell/real_shell.h"
-#include "platform/record/start_log.h"
+#include "platform/record/standard_error_log.h"
 #include "platform/session/display_claim.h"
-#include "platform/state/last_choice.h"
+#include "platform/state/real_last_choice.h"
 #include "platform/session/session_bus.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "app/window_route.h"
 
-#include "platform/session/session_type.h"
+#include "platform_api/session_type.h"
 
 namespace vorl {
 

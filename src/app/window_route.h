@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/session/env_lookup.h"
+#include "platform_api/env_lookup.h"
 
 namespace vorl {
 

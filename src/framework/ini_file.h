@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ini/profile_service.h"
+#include "platform_api/profile_service.h"
 
 namespace vorl {
 

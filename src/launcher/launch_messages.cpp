@@ -1,6 +1,6 @@
 #include "launcher/launch_messages.h"
 
-#include "platform/ini/text_limits.h"
+#include "text/text_limits.h"
 
 namespace vorl {
 

@@ -3,10 +3,10 @@
 // setting, and the Common configuration after the chosen one.
 #include "framework/dialogs.h"
 #include "framework/ini_file.h"
-#include "platform/mouse/mouse_buttons.h"
-#include "platform/record/start_log.h"
-#include "platform/state/last_choice.h"
-#include "platform/shell/shell.h"
+#include "platform_api/mouse_buttons.h"
+#include "platform_api/start_log.h"
+#include "platform_api/last_choice.h"
+#include "platform_api/shell.h"
 #include "profile/program_state.h"
 
 namespace vorl {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "framework/qt_dialogs.h"
+#include "framework_qt/qt_dialogs.h"
 
 namespace vorl {
 namespace {

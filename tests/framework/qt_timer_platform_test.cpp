@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include "framework/qt_timer_platform.h"
+#include "framework_qt/qt_timer_platform.h"
 
 namespace vorl {
 namespace {

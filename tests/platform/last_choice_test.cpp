@@ -9,7 +9,7 @@
 #include <map>
 #include <random>
 
-#include "platform/state/last_choice.h"
+#include "platform/state/real_last_choice.h"
 #include "support/temp_dir.h"
 
 namespace vorl {

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <memory>
 
-#include "chooser/main_form.h"
+#include "chooser_qt/main_form.h"
 #include "platform/ini/real_profile_service.h"
 #include "support/manual_timer.h"
 #include "support/recording_platform.h"

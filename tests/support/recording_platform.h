@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/dialogs.h"
-#include "platform/mouse/mouse_buttons.h"
-#include "platform/record/start_log.h"
-#include "platform/shell/shell.h"
-#include "platform/state/last_choice.h"
+#include "platform_api/mouse_buttons.h"
+#include "platform_api/start_log.h"
+#include "platform_api/shell.h"
+#include "platform_api/last_choice.h"
 
 namespace vorl::test {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ini/text_limits.h"
+#include "text/text_limits.h"
 
 namespace vorl {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/ini/profile_document.h"
-#include "platform/ini/profile_service.h"
+#include "ini/profile_document.h"
+#include "platform_api/profile_service.h"
 
 namespace vorl {
 

@@ -8,7 +8,7 @@
 // the server's pointer map. Other Wayland desktops offer none.
 #include <string>
 
-#include "platform/session/session_type.h"
+#include "platform_api/session_type.h"
 
 namespace vorl {
 

@@ -3,7 +3,7 @@
 // applies it when its session starts.
 #include <string>
 
-#include "platform/session/env_lookup.h"
+#include "platform_api/env_lookup.h"
 
 namespace vorl {
 

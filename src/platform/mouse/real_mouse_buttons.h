@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/shell/child_reaper.h"
-#include "platform/mouse/mouse_buttons.h"
-#include "platform/record/start_log.h"
+#include "platform_api/mouse_buttons.h"
+#include "platform_api/start_log.h"
 #include "platform/session/session_units.h"
 
 namespace vorl {

@@ -5,7 +5,7 @@
 // the kernel lets go of it however its holder ends, a crash included.
 #include <string>
 
-#include "platform/session/env_lookup.h"
+#include "platform_api/env_lookup.h"
 
 namespace vorl {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/record/start_log.h"
+#include "platform_api/start_log.h"
 
 struct _GDBusConnection;
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "contract/helpers.h"
-#include "platform/session/session_type.h"
+#include "platform_api/session_type.h"
 #include "platform/shell/process_spawn.h"
 
 namespace vorl {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/session/env_lookup.h"
+#include "platform_api/env_lookup.h"
 #include "platform/shell/child_reaper.h"
 
 namespace vorl {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/shell/shell.h"
+#include "platform_api/shell.h"
 #include "platform/shell/shell_errors.h"
 #include "platform/shell/split_command.h"
 

@@ -4,10 +4,10 @@
 #include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/minimize_watcher.h"
-#include "platform/record/start_log.h"
+#include "platform_api/start_log.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/session/session_units.h"
-#include "platform/shell/shell.h"
+#include "platform_api/shell.h"
 
 namespace vorl {
 

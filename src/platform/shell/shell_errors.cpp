@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/shell/shell.h"
+#include "platform_api/shell.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "platform/record/start_log.h"
+#include "platform/record/standard_error_log.h"
 
 #include <unistd.h>
 

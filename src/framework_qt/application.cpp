@@ -1,4 +1,4 @@
-#include "framework/application.h"
+#include "framework_qt/application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <new>
 
 #include "framework/library_failure.h"
-#include "platform/ini/text_limits.h"
+#include "text/text_limits.h"
 
 namespace vorl {
 
@@ -35,7 +35,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::string& message) {
-  dialogs_.ErrorBox(CutText(title_, 63), message + ".");
+  dialogs_.ErrorBox(CutText(title_, kMaxCaption), message + ".");
 }
 
 void TApplication::Guard(const std::function<void()>& handler) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chooser/countdown.h"
-#include "chooser/countdown_view.h"
-#include "chooser/list_box.h"
-#include "chooser/platform.h"
-#include "framework/application.h"
+#include "countdown/countdown.h"
+#include "countdown/countdown_view.h"
+#include "chooser_qt/list_box.h"
+#include "chooser_qt/platform.h"
+#include "framework_qt/application.h"
 #include "framework/ini_file.h"
 #include "framework/timer.h"
 #include "launcher/launcher.h"

@@ -27,11 +27,6 @@ inline StartLog& StartLog::None() {
   return none;
 }
 
-class StandardErrorLog : public StartLog {
- public:
-  void Note(const std::string& event) override;
-};
-
 // A name in a record line: in double quotes, a quote or backslash in it
 // escaped, and a control character (a line's end) as \xHH.
 inline std::string LogQuoted(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstring>
 
-#include "platform/session/env_lookup.h"
+#include "platform_api/env_lookup.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "platform/state/last_choice.h"
+#include "platform/state/real_last_choice.h"
 
 #include <fcntl.h>
 #include <pwd.h>

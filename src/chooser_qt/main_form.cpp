@@ -1,4 +1,4 @@
-#include "chooser/main_form.h"
+#include "chooser_qt/main_form.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include "chooser/button_glyphs.h"
+#include "chooser_qt/button_glyphs.h"
 #include "framework/library_failure.h"
 #include "platform/screen/primary_monitor.h"
 #include "profile/catalogue.h"

@@ -1,4 +1,4 @@
-#include "chooser/button_glyphs.h"
+#include "chooser_qt/button_glyphs.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "chooser/list_box.h"
+#include "chooser_qt/list_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

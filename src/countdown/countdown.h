@@ -3,7 +3,7 @@
 // continuing, suspension while minimised, and the start sequence at zero.
 #include <functional>
 
-#include "chooser/countdown_view.h"
+#include "countdown/countdown_view.h"
 #include "framework/timer.h"
 #include "launcher/launcher.h"
 #include "profile/program_state.h"

@@ -1,4 +1,4 @@
-#include "platform/ini/profile_document.h"
+#include "ini/profile_document.h"
 
 #include <cstdint>
 

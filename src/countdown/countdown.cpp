@@ -1,4 +1,4 @@
-#include "chooser/countdown.h"
+#include "countdown/countdown.h"
 
 #include <string>
 

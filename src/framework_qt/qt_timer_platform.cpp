@@ -1,4 +1,4 @@
-#include "framework/qt_timer_platform.h"
+#include "framework_qt/qt_timer_platform.h"
 
 namespace vorl {
 

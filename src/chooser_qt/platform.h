@@ -2,11 +2,11 @@
 // Everything of the operating system that the window reaches, handed in at one place.
 #include "framework/dialogs.h"
 #include "framework/timer.h"
-#include "platform/mouse/mouse_buttons.h"
-#include "platform/ini/profile_service.h"
-#include "platform/record/start_log.h"
-#include "platform/shell/shell.h"
-#include "platform/state/last_choice.h"
+#include "platform_api/mouse_buttons.h"
+#include "platform_api/profile_service.h"
+#include "platform_api/start_log.h"
+#include "platform_api/shell.h"
+#include "platform_api/last_choice.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "framework/qt_dialogs.h"
+#include "framework_qt/qt_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ini/text_limits.h"
+#include "text/text_limits.h"
 
 namespace vorl {
 
