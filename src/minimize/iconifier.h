@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "minimize/x_connection.h"
+#include "xcb/x_connection.h"
 
 namespace vorl::minimize {
 

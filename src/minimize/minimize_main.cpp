@@ -12,11 +12,11 @@
 
 #include "contract/helpers.h"
 #include "minimize/iconifier.h"
-#include "minimize/x_connection.h"
+#include "xcb/x_connection.h"
 
 int main(int argc, char** argv) {
   const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
-  vorl::minimize::XConnection x;
+  vorl::XConnection x;
   if (!x.ok()) return 1;
   // Without a window manager there is nobody to iconify a window.
   if (x.Values(x.root(), x.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) return 0;

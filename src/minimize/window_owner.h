@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "minimize/x_connection.h"
+#include "xcb/x_connection.h"
 
 namespace vorl::minimize {
 

@@ -33,48 +33,22 @@ namespace {
 
 using test::Eventually;
 
-// Waits for the program's end; -1 when it had to be killed.
-int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::WaitForEnd;
 
 int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
   return WaitForEnd(test::StartProgram(args), limit);
 }
 
-// The mapped top-level windows titled "Vorl Boot", with their sizes.
-std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> MappedWindows(xcb_connection_t* c) {
+// The mapped top-level windows titled "Vorl Boot", with their sizes (no
+// window manager lists them here).
+std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> MappedWindows(test::X11Look& x) {
   std::vector<std::pair<xcb_window_t, xcb_rectangle_t>> found;
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-  if (!tree) return found;
-  xcb_window_t* children = xcb_query_tree_children(tree);
-  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-    auto* attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
-    bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(attrs);
-    auto* name = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
-    bool ours = name && std::string(static_cast<char*>(xcb_get_property_value(name)),
-                                    xcb_get_property_value_length(name)) == "Vorl Boot";
-    free(name);
-    auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
-    if (viewable && ours && geometry) {
-      found.push_back({children[i], {geometry->x, geometry->y, geometry->width, geometry->height}});
-    }
-    free(geometry);
+  for (xcb_window_t w : x.Children(x.root())) {
+    auto attributes = x.Attributes(w);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    if (x.Text(w, XCB_ATOM_WM_NAME) != "Vorl Boot") continue;
+    if (std::optional<xcb_rectangle_t> frame = x.Frame(w)) found.push_back({w, *frame});
   }
-  free(tree);
   return found;
 }
 
@@ -115,26 +89,27 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   dir.Write("config/VORL.INI", "[Options]\nCountdown=70000\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + "\"\n");
   test::UseForChooser(dir, server.display());
-  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
+  test::X11Look x(server.display());
+  xcb_connection_t* c = x.get();
 
   pid_t program = test::StartProgram({VORL_BOOT_BINARY});
   // The box comes alone; the window is not there yet.
-  ASSERT_TRUE(Eventually([&] { return MappedWindows(c).size() == 1; }));
-  auto box = MappedWindows(c).front();
+  ASSERT_TRUE(Eventually([&] { return MappedWindows(x).size() == 1; }));
+  auto box = MappedWindows(x).front();
   EXPECT_NE(box.second.width, 366);
   // Return presses its OK button (the pointer, and so the focus, is over it).
   xcb_test_fake_input(c, XCB_KEY_PRESS, 36, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
   xcb_test_fake_input(c, XCB_KEY_RELEASE, 36, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
   xcb_flush(c);
   ASSERT_TRUE(Eventually([&] {
-    auto windows = MappedWindows(c);
+    auto windows = MappedWindows(x);
     return windows.size() == 1 && windows.front().second.width == 366;
   }));
   // Closing it, as a window manager asks, ends the program and starts nothing.
   xcb_client_message_event_t close{};
   close.response_type = XCB_CLIENT_MESSAGE;
   close.format = 32;
-  close.window = MappedWindows(c).front().first;
+  close.window = MappedWindows(x).front().first;
   close.type = test::InternAtom(c, "WM_PROTOCOLS");
   close.data.data32[0] = test::InternAtom(c, "WM_DELETE_WINDOW");
   close.data.data32[1] = XCB_CURRENT_TIME;
@@ -142,7 +117,6 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   xcb_flush(c);
   EXPECT_EQ(WaitForEnd(program, std::chrono::seconds(20)), 0);
   EXPECT_FALSE(std::filesystem::exists(record));
-  xcb_disconnect(c);
 }
 
 TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
@@ -159,9 +133,10 @@ TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
     execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
-  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
-  ASSERT_TRUE(Eventually([&] { return MappedWindows(c).size() == 1; }));
-  xcb_disconnect(c);
+  {
+    test::X11Look x(server.display());
+    ASSERT_TRUE(Eventually([&] { return MappedWindows(x).size() == 1; }));
+  }
   server.Kill();
   int status = WaitForEnd(program, std::chrono::seconds(20));
   EXPECT_NE(status, -1) << "still running after its X server went away";
@@ -170,17 +145,8 @@ TEST(EndToEnd, TheXServerGoingAwayEndsTheProgramWithoutHanging) {
 
 // Bus daemons started for `display`: an auto-launched one keeps its DISPLAY.
 std::set<pid_t> BusDaemons(const std::string& display) {
-  std::set<pid_t> found;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream comm(entry.path() / "comm");
-    std::string name;
-    if (!(comm >> name) || (name != "dbus-daemon" && name != "dbus-launch")) continue;
-    std::string env = test::ReadFile(entry.path() / "environ");
-    if (env.find(std::string("DISPLAY=") + display + '\0') != std::string::npos) {
-      found.insert(std::stoi(entry.path().filename()));
-    }
-  }
-  return found;
+  auto found = test::ProcessesWith({"dbus-daemon", "dbus-launch"}, "DISPLAY=" + display);
+  return std::set<pid_t>(found.begin(), found.end());
 }
 
 // A login program must come up and start its programs whatever the session
@@ -218,7 +184,7 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
     std::string seen;
     for (pid_t pid : left) {
-      std::string args = test::ReadFile("/proc/" + std::to_string(pid) + "/cmdline");
+      std::string args = test::ProcFile(pid, "cmdline");
       std::replace(args.begin(), args.end(), '\0', ' ');
       seen += "\n  " + std::to_string(pid) + ": " + args;
     }

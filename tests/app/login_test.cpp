@@ -27,32 +27,8 @@ namespace {
 
 using test::Eventually;
 
-// The chooser with its standard error in `errors`.
-pid_t StartChooser(const std::filesystem::path& errors) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 2);
-    execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// Its exit status; -1 when it ended by a signal or had to be killed.
-int WaitForEnd(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(30)) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::StartChooser;
+using test::WaitForEnd;
 
 // A private runtime directory, as a login has, for the chooser's claim.
 void UseRuntimeDir(const test::TempDir& dir) {
@@ -157,13 +133,7 @@ TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
       dir.Write(std::string(c.profile) + "/VORL.INI", OneProgramAndCommon());
     }
     auto errors = dir.path() / "autostart.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-      int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(fd, 2);
-      execl(VORL_AUTOSTART_BINARY, VORL_AUTOSTART_BINARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    pid_t pid = test::StartProgram({VORL_AUTOSTART_BINARY}, errors);
     EXPECT_EQ(WaitForEnd(pid), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(c.starts ? 0 : 300));
     EXPECT_EQ(test::WaitForStartRecords(record, c.starts, std::chrono::seconds(10)).size(), c.starts);
@@ -254,25 +224,6 @@ struct MonitorCase {
 };
 void PrintTo(const MonitorCase& c, std::ostream* os) { *os << c.name; }
 
-// The window's frame, from the window manager's own extents.
-Rect FrameOf(xcb_connection_t* c, xcb_window_t window) {
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-  auto* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
-  auto* extents = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, test::InternAtom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
-  uint32_t e[4] = {0, 0, 0, 0};  // left, right, top, bottom
-  if (extents && xcb_get_property_value_length(extents) == 16) {
-    std::memcpy(e, xcb_get_property_value(extents), 16);
-  }
-  Rect r{at->dst_x - static_cast<int>(e[0]), at->dst_y - static_cast<int>(e[2]),
-         geometry->width + static_cast<int>(e[0] + e[1]), geometry->height + static_cast<int>(e[2] + e[3])};
-  free(geometry);
-  free(at);
-  free(extents);
-  return r;
-}
-
 class Monitors : public testing::TestWithParam<MonitorCase> {};
 
 TEST_P(Monitors, TheWholeFrameIsCentredOnTheChosenMonitor) {
@@ -296,20 +247,20 @@ TEST_P(Monitors, TheWholeFrameIsCentredOnTheChosenMonitor) {
 
   pid_t chooser = StartChooser(dir.path() / "chooser.err");
   test::X11Look look(server.display());
-  xcb_connection_t* conn = xcb_connect(server.display().c_str(), nullptr);
   const Rect monitor = c.monitors[c.expected].second;
   Rect frame{};
   // Placed once the frame is known; the last place is the one that counts.
   bool centred = Eventually([&] {
     xcb_window_t w = look.Find("Vorl Boot");
     if (!w) return false;
-    frame = FrameOf(conn, w);
+    std::optional<xcb_rectangle_t> f = look.Frame(w);
+    if (!f) return false;
+    frame = {f->x, f->y, f->width, f->height};
     int dx = (frame.x + frame.w / 2) - (monitor.x + monitor.w / 2);
     int dy = (frame.y + frame.h / 2) - (monitor.y + monitor.h / 2);
     return monitor.Holds(frame) && std::abs(dx) <= 1 && std::abs(dy) <= 1;
   });
   EXPECT_TRUE(centred) << "frame at " << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
-  xcb_disconnect(conn);
   kill(chooser, SIGTERM);
   waitpid(chooser, nullptr, 0);
 }

@@ -31,28 +31,6 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::string Property(xcb_connection_t* c, xcb_window_t w, const char* name) {
-  xcb_atom_t atom = test::InternAtom(c, name);
-  auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-  std::string value;
-  if (r) value.assign(static_cast<char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-  free(r);
-  return value;
-}
-
-// The managed windows whose _NET_WM_NAME is `title`.
-std::vector<xcb_window_t> Titled(xcb_connection_t* c, const std::string& title) {
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  std::string list = Property(c, root, "_NET_CLIENT_LIST");
-  std::vector<xcb_window_t> found;
-  for (std::size_t i = 0; i + 4 <= list.size(); i += 4) {
-    xcb_window_t w;
-    std::memcpy(&w, list.data() + i, 4);
-    if (Property(c, w, "_NET_WM_NAME") == title) found.push_back(w);
-  }
-  return found;
-}
-
 // Return on the box, as a user presses it; the program may end meanwhile.
 void Dismiss(xcb_window_t box) {
   test::RunTool({"xdotool", "windowactivate", "--sync", std::to_string(box)});
@@ -136,19 +114,20 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
                 "[B\xfcro]\nbad=Missing,\"/no/such/dir/program\"\nc=C,\"" + rec + " buero\"\n");
   test::UseForChooser(dir, server.display());
   unsetenv("XDG_SESSION_TYPE");
-  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
+  test::X11Look look(server.display());
+  xcb_connection_t* c = look.get();
 
   pid_t program = test::StartProgram({VORL_BOOT_BINARY});
-  ASSERT_TRUE(Eventually([&] { return Titled(c, "Vorl Boot").size() == 1; }));
-  Chooser chooser(c, Titled(c, "Vorl Boot").front());
+  ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
+  Chooser chooser(c, look.Titled("Vorl Boot").front());
   ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0; }));
 
   // Every configuration begins with a missing program, so that each start
   // holds on its box: moved aside, it shows the row that is starting.
   int highlightedAtStart = -1;
   auto lookAtTheBox = [&] {
-    if (!Eventually([&] { return Titled(c, "Error").size() == 1; })) return false;
-    test::RunTool({"xdotool", "windowmove", "--sync", std::to_string(Titled(c, "Error").front()), "0", "0"});
+    if (!Eventually([&] { return look.Titled("Error").size() == 1; })) return false;
+    test::RunTool({"xdotool", "windowmove", "--sync", std::to_string(look.Titled("Error").front()), "0", "0"});
     int now = -1;
     Eventually([&] { return (now = chooser.HighlightedRow()) >= 0; }, 5000);
     if (highlightedAtStart == -1) highlightedAtStart = now;
@@ -166,13 +145,13 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
     } else if (words[0] == "wait-box") {
       ASSERT_TRUE(lookAtTheBox());
     } else if (words[0] == "dismiss") {
-      auto boxes = Titled(c, "Error");
+      auto boxes = look.Titled("Error");
       ASSERT_EQ(boxes.size(), 1u);
       Dismiss(boxes.front());
-      ASSERT_TRUE(Eventually([&] { return Titled(c, "Error").empty(); }));
+      ASSERT_TRUE(Eventually([&] { return look.Titled("Error").empty(); }));
     } else if (words[0] == "no-box") {
-      EXPECT_EQ(Titled(c, "Vorl Boot").size(), 1u) << "an error box came up";
-      EXPECT_TRUE(Titled(c, "Error").empty());
+      EXPECT_EQ(look.Titled("Vorl Boot").size(), 1u) << "an error box came up";
+      EXPECT_TRUE(look.Titled("Error").empty());
     } else {
       std::vector<std::string> args{"xdotool"};
       for (const std::string& w : words) {
@@ -194,8 +173,8 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   int status = 0;
   bool ended = false;
   for (int i = 0; i < 1500 && !(ended = waitpid(program, &status, WNOHANG) == program); ++i) {
-    if (!Titled(c, "Error").empty() && lookAtTheBox()) {
-      Dismiss(Titled(c, "Error").front());
+    if (!look.Titled("Error").empty() && lookAtTheBox()) {
+      Dismiss(look.Titled("Error").front());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -208,7 +187,6 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   }
   EXPECT_EQ(started, s.started);
   EXPECT_EQ(highlightedAtStart, s.highlightedAtStart);
-  xcb_disconnect(c);
 }
 
 // Countdown 3 where the count's end starts; 60 where a double click or a key does.
@@ -268,30 +246,21 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   dir.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
   test::UseForChooser(dir, server.display());
-  xcb_connection_t* c = xcb_connect(server.display().c_str(), nullptr);
+  test::X11Look look(server.display());
+  xcb_connection_t* c = look.get();
   pid_t program = test::StartProgram({VORL_BOOT_BINARY});
-  ASSERT_TRUE(Eventually([&] { return Titled(c, "Vorl Boot").size() == 1; }));
-  xcb_window_t w = Titled(c, "Vorl Boot").front();
-  EXPECT_EQ(Property(c, w, "WM_NAME"), "Vorl Boot");
-  EXPECT_GT(Property(c, w, "_NET_WM_ICON").size(), 16u * 16u * 4u);
+  ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
+  xcb_window_t w = look.Titled("Vorl Boot").front();
+  EXPECT_EQ(look.Text(w, XCB_ATOM_WM_NAME), "Vorl Boot");
+  EXPECT_GT(look.Values(w, look.Atom("_NET_WM_ICON")).size(), 16u * 16u);
 
   // The frame, as the window manager drew it, stands in the screen's middle.
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   auto frameCentre = [&] {
-    std::string extents = Property(c, w, "_NET_FRAME_EXTENTS");
-    uint32_t e[4] = {};
-    if (extents.size() == sizeof e) std::memcpy(e, extents.data(), sizeof e);
-    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, screen->root, 0, 0), nullptr);
-    std::pair<int, int> centre{-1, -1};
-    if (g && t) {
-      centre = {t->dst_x - static_cast<int>(e[0]) + (g->width + static_cast<int>(e[0] + e[1])) / 2,
-                t->dst_y - static_cast<int>(e[2]) + (g->height + static_cast<int>(e[2] + e[3])) / 2};
-    }
-    free(g);
-    free(t);
-    return centre;
+    std::optional<xcb_rectangle_t> f = look.Frame(w);
+    return f ? std::pair<int, int>{f->x + f->width / 2, f->y + f->height / 2} : std::pair<int, int>{-1, -1};
   };
+
   std::pair<int, int> middle{screen->width_in_pixels / 2, screen->height_in_pixels / 2};
   auto near = [](std::pair<int, int> a, std::pair<int, int> b) {
     return std::abs(a.first - b.first) <= 1 && std::abs(a.second - b.second) <= 1;
@@ -305,7 +274,6 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   ASSERT_TRUE(Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_FALSE(std::filesystem::exists(record));
-  xcb_disconnect(c);
 }
 
 }  // namespace

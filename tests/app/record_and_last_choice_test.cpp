@@ -46,20 +46,12 @@ class RealChooser : public testing::Test {
   // standard error.
   std::string Run(const std::function<void()>& act = {}) {
     fs::path errors = dir_.path() / "chooser.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-      int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(fd, 2);
-      execl(VORL_BOOT_BINARY, VORL_BOOT_BINARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    pid_t pid = test::StartChooser(errors);
     if (act) {
       EXPECT_TRUE(Eventually([&] { return look_.Find("Vorl Boot") != 0 || waitpid(pid, nullptr, WNOHANG) != 0; }));
       act();
     }
-    int status = -1;
-    EXPECT_TRUE(Eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::WaitForEnd(pid), 0);
     return test::ReadFile(errors);
   }
   std::string Window() { return std::to_string(look_.Find("Vorl Boot")); }

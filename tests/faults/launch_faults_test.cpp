@@ -17,6 +17,7 @@
 #include "launcher/launcher.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/shell/real_shell.h"
+#include "support/process.h"
 #include "support/recorder_log.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
@@ -26,34 +27,17 @@ namespace {
 
 using test::RecorderPath;
 
-int OpenDescriptors() {
-  int count = 0;
-  if (DIR* d = opendir("/proc/self/fd")) {
-    while (dirent* e = readdir(d)) count += e->d_name[0] != '.';
-    closedir(d);
-  }
-  return count - 1;  // the one opendir holds
-}
-
-std::vector<pid_t> Children() {
-  std::ifstream in("/proc/self/task/" + std::to_string(gettid()) + "/children");
-  std::vector<pid_t> pids;
-  for (pid_t pid; in >> pid;) pids.push_back(pid);
-  return pids;
-}
+using test::OpenDescriptorCount;
+using test::OwnChildren;
 
 void ReapThroughEventLoop() {
-  for (int i = 0; i < 3000 && !Children().empty(); ++i) {
+  for (int i = 0; i < 3000 && !OwnChildren().empty(); ++i) {
     while (g_main_context_iteration(nullptr, FALSE)) {}
     usleep(1000);
   }
 }
 
-bool Alive(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string p, comm, state;
-  return (stat >> p >> comm >> state) && state != "Z";
-}
+bool Alive(pid_t pid) { return !test::Ended(pid); }
 
 TEST(LaunchFaults, TwoHundredEntriesLeaveNothingBehindAndStartOnceInOrder) {
   test::TempDir dir;
@@ -78,11 +62,11 @@ TEST(LaunchFaults, TwoHundredEntriesLeaveNothingBehindAndStartOnceInOrder) {
     ReapThroughEventLoop();
   };
   run();  // the first run sets up what stays for the process's life
-  int fds = OpenDescriptors();
+  int fds = OpenDescriptorCount();
   std::size_t heap = mallinfo2().uordblks;
   run();
-  EXPECT_EQ(OpenDescriptors(), fds);
-  EXPECT_TRUE(Children().empty()) << "children left unreaped";
+  EXPECT_EQ(OpenDescriptorCount(), fds);
+  EXPECT_TRUE(OwnChildren().empty()) << "children left unreaped";
   EXPECT_LT(mallinfo2().uordblks, heap + 64 * 1024);
   EXPECT_TRUE(log.empty());
 
@@ -155,7 +139,7 @@ TEST(LaunchFaults, FifteenHundredRunningProgramsUnderAFewDescriptors) {
 
   for (const auto& r : records) kill(r.pid, SIGTERM);
   ReapThroughEventLoop();
-  EXPECT_TRUE(Children().empty()) << Children().size() << " children left unreaped";
+  EXPECT_TRUE(OwnChildren().empty()) << OwnChildren().size() << " children left unreaped";
 }
 
 // By every route a program is started in a session of its own, with

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "launcher/launcher.h"
@@ -29,22 +30,11 @@ using test::Eventually;
 const std::string kHelper = VORL_MINIMIZE_HELPER;
 
 // The managed windows by the instance part of their WM_CLASS.
-std::multimap<std::string, xcb_window_t> ManagedByClass(xcb_connection_t* c) {
+std::multimap<std::string, xcb_window_t> ManagedByClass(test::X11Look& look) {
   std::multimap<std::string, xcb_window_t> found;
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  auto* list = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, root, test::InternAtom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
-  if (!list) return found;
-  auto* windows = static_cast<xcb_window_t*>(xcb_get_property_value(list));
-  for (int i = 0; i < xcb_get_property_value_length(list) / 4; ++i) {
-    auto* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-    if (r && xcb_get_property_value_length(r) > 0) {
-      found.emplace(std::string(static_cast<char*>(xcb_get_property_value(r))), windows[i]);
-    }
-    free(r);
+  for (xcb_window_t w : look.Managed()) {
+    if (std::string instance = look.Instance(w); !instance.empty()) found.emplace(instance, w);
   }
-  free(list);
   return found;
 }
 
@@ -55,11 +45,11 @@ class RealPrograms : public testing::Test {
     setenv("DISPLAY", server_.display().c_str(), 1);
     unsetenv("XDG_SESSION_TYPE");
     unsetenv("DESKTOP_STARTUP_ID");
-    conn_ = xcb_connect(server_.display().c_str(), nullptr);
+    look_.emplace(server_.display());
   }
   void TearDown() override {
     for (pid_t pid : bystanders_) kill(pid, SIGKILL);
-    xcb_disconnect(conn_);
+    look_.reset();
   }
   // Started by someone else while ours start.
   void StartBystander(const char* program) {
@@ -78,10 +68,10 @@ class RealPrograms : public testing::Test {
   // WM_STATE of the one window of `cls` once it has one and it has settled:
   // 1 normal, 3 iconic.
   int SettledState(const std::string& cls, bool expectIconic = true) {
-    test::X11Look look(server_.display());
+    test::X11Look& look = *look_;
     xcb_window_t w = 0;
     if (!Eventually([&] {
-          auto found = ManagedByClass(conn_);
+          auto found = ManagedByClass(look);
           auto it = found.find(cls);
           return it != found.end() && (w = it->second) != 0 && look.State(w) != 0;
         }, 20000)) {
@@ -95,7 +85,7 @@ class RealPrograms : public testing::Test {
 
   test::Xvfb server_;
   test::TempDir dir_;
-  xcb_connection_t* conn_ = nullptr;
+  std::optional<test::X11Look> look_;
   std::vector<pid_t> bystanders_;
 };
 
@@ -185,11 +175,11 @@ TEST_F(RealPrograms, OneXtermTwentyTimesOverEndsIconicEveryTime) {
     int settled = SettledState("xterm");
     if (settled != 3) missed += " run " + std::to_string(run) + " ended in state " + std::to_string(settled) + ";";
     iconic += settled == 3;
-    for (auto [cls, w] : ManagedByClass(conn_)) {
-      if (cls == "xterm") xcb_kill_client(conn_, w);
+    for (auto [cls, w] : ManagedByClass(*look_)) {
+      if (cls == "xterm") xcb_kill_client(look_->get(), w);
     }
-    xcb_flush(conn_);
-    Eventually([&] { return ManagedByClass(conn_).count("xterm") == 0; });
+    xcb_flush(look_->get());
+    Eventually([&] { return ManagedByClass(*look_).count("xterm") == 0; });
   }
   EXPECT_EQ(iconic, 20) << missed << " (1 normal, 0 no window managed within 20 s)";
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/shell/real_shell.h"
+#include "support/process.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 #include "support/window_manager.h"
@@ -27,11 +28,7 @@ void EndWindows(test::X11Look& look, std::initializer_list<const char*> titles) 
   }
 }
 
-bool Ended(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string pidText, comm, state;
-  return !(stat >> pidText >> comm >> state) || state == "Z";
-}
+using test::Ended;
 
 class Minimized : public testing::Test {
  protected:

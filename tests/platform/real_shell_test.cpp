@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/shell/real_shell.h"
+#include "support/process.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 
@@ -113,12 +114,12 @@ TEST_F(RealShellTest, FinishedChildrenAreReapedByTheEventLoop) {
   ASSERT_EQ(shell_.ShellExecute(RecorderPath(), std::nullopt, SW_SHOW), 33);
   auto records = WaitForStartRecords(record_, 1);
   ASSERT_EQ(records.size(), 1u);
-  std::string stat = "/proc/" + std::to_string(records[0].pid);
-  for (int i = 0; i < 500 && std::filesystem::exists(stat); ++i) {
+  const pid_t pid = records[0].pid;
+  for (int i = 0; i < 500 && !test::ProcFile(pid, "stat").empty(); ++i) {
     g_main_context_iteration(nullptr, FALSE);
     usleep(10000);
   }
-  EXPECT_FALSE(std::filesystem::exists(stat)) << "the finished program is left as a zombie";
+  EXPECT_EQ(test::ProcFile(pid, "stat"), "") << "the finished program is left as a zombie";
 }
 
 TEST_F(RealShellTest, BareNameIsFoundOnPathAndArgvZeroIsTheNameGiven) {

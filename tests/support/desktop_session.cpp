@@ -19,23 +19,10 @@ void UseForChooser(const TempDir& dir, const std::string& display) {
   unsetenv("QT_QPA_PLATFORM");
 }
 
-pid_t StartProgram(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int RunTool(const std::vector<std::string>& args) {
-  pid_t pid = StartProgram(args);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+pid_t StartChooser(const std::filesystem::path& errors, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{VORL_BOOT_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return StartProgram(argv, errors);
 }
 
 int FirstPointerButton(const std::string& display) {

@@ -2,9 +2,11 @@
 // What the tests that run the real chooser on a desktop of their own share.
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace vorl::test {
@@ -14,11 +16,9 @@ namespace vorl::test {
 // recorder's file at DIR/record.txt, and Qt's platform left to choose.
 void UseForChooser(const TempDir& dir, const std::string& display);
 
-// Starts a program (a path, or a name looked up on PATH) without waiting for it.
-pid_t StartProgram(const std::vector<std::string>& args);
-
-// Runs a desktop tool (xdotool, wmctrl, ...) to its end: its exit status.
-int RunTool(const std::vector<std::string>& args);
+// The real chooser, started with `args` after its name (which it ignores),
+// its standard error in `errors` when one is given.
+pid_t StartChooser(const std::filesystem::path& errors = {}, const std::vector<std::string>& args = {});
 
 // Logical button 1 of the X server's pointer map: 1 normal, 3 swapped.
 int FirstPointerButton(const std::string& display);

@@ -24,8 +24,10 @@ WindowManager::WindowManager(const std::string& display, Kind kind) : display_(d
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
       dup2(null, 2);
-      execlp("dbus-run-session", "dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable",
-             static_cast<char*>(nullptr));
+      // Its pid is noted so that it is ended by it; the session bus ends with it.
+      const std::string script = "xfwm4 --compositor=off --sm-client-disable & echo $! > '" +
+                                 (pidDir_.path() / "xfwm4.pid").string() + "'; wait $!";
+      execlp("dbus-run-session", "dbus-run-session", "--", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
     }
     _exit(127);
   }
@@ -63,30 +65,20 @@ WindowManager::WindowManager(const std::string& display, Kind kind) : display_(d
 }
 
 WindowManager::~WindowManager() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    // openbox can miss a SIGTERM that comes just as it goes back to waiting.
+  if (pid_ <= 0) return;
+  // xfwm4 runs under dbus-run-session, which ends its bus once xfwm4 is gone.
+  std::string noted = ReadFile(pidDir_.path() / "xfwm4.pid");
+  pid_t manager = noted.empty() ? pid_ : static_cast<pid_t>(std::stol(noted));
+  kill(manager, SIGTERM);
+  // openbox can miss a SIGTERM that comes just as it goes back to waiting.
+  if (!Eventually([&] { return waitpid(pid_, nullptr, WNOHANG) == pid_; }, 3000)) {
+    kill(manager, SIGKILL);
     if (!Eventually([&] { return waitpid(pid_, nullptr, WNOHANG) == pid_; }, 3000)) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
   }
-  // What a session bus of its own started for this display outlives it.
-  const std::string mark = "DISPLAY=" + display_ + '\0';
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream comm(entry.path() / "comm");
-    std::string name;
-    if (!(comm >> name) || (name != "xfwm4" && name != "dbus-daemon" && name != "xfconfd" &&
-                            name.rfind("at-spi", 0) != 0)) {
-      continue;
-    }
-    std::string env = ReadFile(entry.path() / "environ");
-    if (env.find(mark) != std::string::npos) kill(std::stoi(entry.path().filename()), SIGTERM);
-  }
 }
-
-X11Look::X11Look(const std::string& display) : conn_(xcb_connect(display.c_str(), nullptr)) {}
-X11Look::~X11Look() { xcb_disconnect(conn_); }
 
 xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name) {
   auto* r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, std::strlen(name), name), nullptr);
@@ -95,42 +87,58 @@ xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name) {
   return atom;
 }
 
+std::vector<xcb_window_t> X11Look::Managed() {
+  std::vector<std::uint32_t> list = Values(root(), Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+  return std::vector<xcb_window_t>(list.begin(), list.end());
+}
+
 xcb_window_t X11Look::Find(const std::string& title) {
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
-  auto* list = xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, 0, root, InternAtom(conn_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
-  xcb_window_t found = 0;
-  if (list) {
-    auto* windows = static_cast<xcb_window_t*>(xcb_get_property_value(list));
-    int n = xcb_get_property_value_length(list) / 4;
-    for (int i = 0; i < n && !found; ++i) {
-      auto* r = xcb_get_property_reply(
-          conn_, xcb_get_property(conn_, 0, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256), nullptr);
-      if (r && std::string(static_cast<char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r)) == title) {
-        found = windows[i];
-      }
-      free(r);
-    }
+  for (xcb_window_t w : Managed()) {
+    if (Text(w, XCB_ATOM_WM_NAME) == title) return w;
   }
-  free(list);
+  return 0;
+}
+
+std::vector<xcb_window_t> X11Look::Titled(const std::string& title) {
+  std::vector<xcb_window_t> found;
+  const xcb_atom_t name = Atom("_NET_WM_NAME");
+  for (xcb_window_t w : Managed()) {
+    if (Text(w, name) == title) found.push_back(w);
+  }
   return found;
 }
 
+std::string X11Look::Instance(xcb_window_t window) {
+  std::string cls = Text(window, XCB_ATOM_WM_CLASS);
+  return cls.substr(0, cls.find('\0'));
+}
+
 int X11Look::State(xcb_window_t window) {
-  xcb_atom_t wmState = InternAtom(conn_, "WM_STATE");
-  auto* r = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, window, wmState, wmState, 0, 2), nullptr);
-  int state = r && xcb_get_property_value_length(r) >= 4 ? static_cast<int>(*static_cast<uint32_t*>(xcb_get_property_value(r))) : 0;
-  free(r);
-  return state;
+  const xcb_atom_t wmState = Atom("WM_STATE");
+  std::vector<std::uint32_t> state = Values(window, wmState, wmState);
+  return state.empty() ? 0 : static_cast<int>(state[0]);
 }
 
 pid_t X11Look::Pid(xcb_window_t window) {
   if (!window) return 0;
-  xcb_atom_t atom = InternAtom(conn_, "_NET_WM_PID");
-  auto* r = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-  pid_t pid = r && xcb_get_property_value_length(r) == 4 ? static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(r))) : 0;
-  free(r);
-  return pid;
+  std::vector<std::uint32_t> pid = Values(window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+  return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
+}
+
+std::optional<xcb_rectangle_t> X11Look::Frame(xcb_window_t window) {
+  std::vector<std::uint32_t> e = Values(window, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (e.size() != 4) e = {0, 0, 0, 0};  // left, right, top, bottom
+  auto* g = xcb_get_geometry_reply(get(), xcb_get_geometry(get(), window), nullptr);
+  auto* t = xcb_translate_coordinates_reply(get(), xcb_translate_coordinates(get(), window, root(), 0, 0), nullptr);
+  std::optional<xcb_rectangle_t> frame;
+  if (g && t) {
+    frame = xcb_rectangle_t{static_cast<int16_t>(t->dst_x - static_cast<int>(e[0])),
+                            static_cast<int16_t>(t->dst_y - static_cast<int>(e[2])),
+                            static_cast<uint16_t>(g->width + e[0] + e[1]), static_cast<uint16_t>(g->height + e[2] + e[3])};
+  }
+  free(g);
+  free(t);
+  return frame;
 }
 
 }  // namespace vorl::test

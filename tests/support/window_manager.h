@@ -3,10 +3,14 @@
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
+#include <optional>
 #include <string>
 
-#include "support/eventually.h"
 #include <vector>
+
+#include "support/eventually.h"
+#include "support/temp_dir.h"
+#include "xcb/x_connection.h"
 
 namespace vorl::test {
 
@@ -22,24 +26,32 @@ class WindowManager {
   bool ok() const { return ok_; }
 
  private:
+  TempDir pidDir_;
   std::string display_;
   pid_t pid_ = -1;
   bool ok_ = false;
 };
 
-class X11Look {
+// The tests' one look at an X server: the minimise helper's reads, and
+// what a window manager says of the windows it manages.
+class X11Look : public XConnection {
  public:
-  explicit X11Look(const std::string& display);
-  ~X11Look();
-  // The managed top-level window titled `title`, or 0.
+  explicit X11Look(const std::string& display) : XConnection(display.c_str()) {}
+  // The windows in the manager's _NET_CLIENT_LIST.
+  std::vector<xcb_window_t> Managed();
+  // The first managed window whose WM_NAME is `title`, or 0.
   xcb_window_t Find(const std::string& title);
+  // Every managed window whose _NET_WM_NAME is `title`.
+  std::vector<xcb_window_t> Titled(const std::string& title);
+  // The instance part of the window's WM_CLASS.
+  std::string Instance(xcb_window_t window);
   // WM_STATE: 1 normal, 3 iconic, 0 unknown.
   int State(xcb_window_t window);
   // The process that owns the window, as its _NET_WM_PID says; 0 if none.
   pid_t Pid(xcb_window_t window);
-
- private:
-  xcb_connection_t* conn_;
+  // Where the window and the frame the manager drew around it stand on the
+  // screen (_NET_FRAME_EXTENTS); none when the window is gone.
+  std::optional<xcb_rectangle_t> Frame(xcb_window_t window);
 };
 
 }  // namespace vorl::test

@@ -1,10 +1,10 @@
-#include "minimize/x_connection.h"
+#include "xcb/x_connection.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-namespace vorl::minimize {
+namespace vorl {
 namespace {
 
 template <typename T>
@@ -55,4 +55,4 @@ std::vector<xcb_window_t> XConnection::Children(xcb_window_t w) {
   return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(r.get()));
 }
 
-}  // namespace vorl::minimize
+}  // namespace vorl

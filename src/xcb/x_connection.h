@@ -1,16 +1,18 @@
 #pragma once
-// One connection to the X server, with the few property reads the helper needs.
+// One connection to the X server, with the few reads of windows and their
+// properties that the minimise helper and the tests need.
 #include <xcb/xcb.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace vorl::minimize {
+namespace vorl {
 
 class XConnection {
  public:
-  XConnection() : conn_(xcb_connect(nullptr, nullptr)) {}
+  // $DISPLAY when `display` is null.
+  explicit XConnection(const char* display = nullptr) : conn_(xcb_connect(display, nullptr)) {}
   ~XConnection() { xcb_disconnect(conn_); }
   XConnection(const XConnection&) = delete;
   XConnection& operator=(const XConnection&) = delete;
@@ -31,4 +33,4 @@ class XConnection {
   xcb_connection_t* conn_;
 };
 
-}  // namespace vorl::minimize
+}  // namespace vorl
