@@ -41,25 +41,8 @@ constexpr std::uint32_t kIconic = 3;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-std::vector<std::uint32_t> Values(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) {
-  auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 16), nullptr);
-  std::vector<std::uint32_t> v;
-  if (r && r->format == 32) {
-    auto* p = static_cast<std::uint32_t*>(xcb_get_property_value(r));
-    v.assign(p, p + xcb_get_property_value_length(r) / 4);
-  }
-  free(r);
-  return v;
-}
-
-std::string Class(xcb_connection_t* c, xcb_window_t w) {
-  auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
-  std::string cls = r && xcb_get_property_value_length(r) > 0 ? static_cast<char*>(xcb_get_property_value(r)) : "";
-  free(r);
-  return cls;
-}
-
 struct Observer {
+  vorl::test::X11Look& x;
   xcb_connection_t* c;
   xcb_window_t root;
   xcb_atom_t wmState, changeState;
@@ -97,8 +80,8 @@ struct Observer {
     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
     if (pe->atom != wmState) return false;
-    auto v = Values(c, pe->window, wmState, wmState);
-    if (v.empty() || v[0] != state || Class(c, pe->window) != "xterm") return false;
+    auto v = x.Values(pe->window, wmState, wmState);
+    if (v.empty() || v[0] != state || x.Instance(pe->window) != "xterm") return false;
     *w = pe->window;
     return true;
   }
@@ -135,7 +118,8 @@ int main(int argc, char** argv) {
   unsetenv("XDG_SESSION_TYPE");
   vorl::test::WindowManager wm(server.display());
   if (!wm.ok()) return 1;
-  Observer o{xcb_connect(server.display().c_str(), nullptr), 0, 0, 0};
+  vorl::test::X11Look look(server.display());
+  Observer o{look, look.get(), 0, 0, 0};
   o.root = xcb_setup_roots_iterator(xcb_get_setup(o.c)).data->root;
   o.wmState = vorl::test::InternAtom(o.c, "WM_STATE");
   o.changeState = vorl::test::InternAtom(o.c, "WM_CHANGE_STATE");
@@ -167,7 +151,7 @@ int main(int argc, char** argv) {
         case XCB_PROPERTY_NOTIFY: {
           auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
           if (pe->atom == XCB_ATOM_WM_HINTS && !markedAt.count(pe->window)) {
-            auto h = Values(o.c, pe->window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+            auto h = o.x.Values(pe->window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
             if (h.size() >= 3 && (h[0] & 2) && h[2] == kIconic) markedAt[pe->window] = now;
           }
           if (!o.IsState(e, kIconic, &xterm)) return false;
@@ -224,6 +208,5 @@ int main(int argc, char** argv) {
   std::printf("| marked before mapping: never iconic within 20 s | %d | | |\n", missed);
   Report("shown first, then asked: WM_CHANGE_STATE request to WM_STATE Iconic", askedToIconic);
   std::printf("| shown first, then asked: never iconic within 20 s | %d | | |\n", askMissed);
-  xcb_disconnect(o.c);
   return 0;
 }

@@ -47,12 +47,16 @@ std::string OneProgramAndCommon() {
 }
 
 // Twenty times two choosers started in the same instant: one set of
-// programs each time, and the second says why it started nothing.
+// programs each time, and the second says why it started nothing. The count
+// of a second keeps the first running while the second, however slowly it
+// comes up, asks.
 TEST(Login, TwoChoosersAtOnceStartOneSetOfPrograms) {
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
   test::TempDir dir;
-  dir.Write("config/VORL.INI", OneProgramAndCommon());
+  std::string profile = OneProgramAndCommon();
+  profile.replace(profile.find("Countdown=0"), 11, "Countdown=1");
+  dir.Write("config/VORL.INI", profile);
   test::UseForChooser(dir, server.display());
   UseRuntimeDir(dir);
   auto record = dir.path() / "record.txt";
