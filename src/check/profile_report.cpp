@@ -104,13 +104,16 @@ class Reporter {
   // Which programs the setting reaches in this session.
   static std::string StartMinimizedHere(bool on) {
     if (!on) return "no";
+    const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {
-      return "yes (the first window of each program, on the X display " + std::string(std::getenv("DISPLAY")) + ")";
+      const std::string display = std::getenv("DISPLAY");
+      return wayland ? "yes, for X11 programs (their first window, through Xwayland on " + display +
+                           "); native Wayland programs are left as they are"
+                     : "yes (the first window of each program, on the X display " + display + ")";
     }
-    if (IsWaylandSession(std::getenv)) {
-      return "yes, but no program is started minimised on this Wayland session, not even an X11 one";
-    }
-    return "yes, but no program can be started minimised here (no X display)";
+    return wayland ? "yes, but no program is started minimised here: there is no X display, and native Wayland "
+                     "programs are left as they are"
+                   : "yes, but no program can be started minimised here (no X display)";
   }
 
   // Whether the session's user manager will give each program a unit of its own.

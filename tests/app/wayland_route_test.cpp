@@ -4,6 +4,7 @@
 // display cannot be opened.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include "support/compositor.h"
 #include "support/desktop_session.h"
 #include "support/eventually.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
+#include "support/window_manager.h"
 
 namespace vorl {
 namespace {
@@ -112,6 +115,34 @@ TEST_F(OnWayland, ThroughXwaylandMinimisingSuspendsTheCountAndRestoringResumesIt
   // The started program gets the session's environment as it was.
   EXPECT_EQ(StartedEnv().find("QT_QPA_PLATFORM"), std::string::npos);
   EXPECT_NE(StartedEnv().find("WAYLAND_DISPLAY=" + mutter.waylandDisplay()), std::string::npos);
+}
+
+// On a Wayland session with Xwayland, X11 programs are started minimised
+// through the session's X display, as on X11; a native Wayland program is
+// left as it is and runs on.
+TEST_F(OnWayland, ThroughXwaylandX11ProgramsStartMinimisedAndNativeOnesAreLeftAlone) {
+  Compositor mutter(Compositor::Kind::MutterWithXwayland);
+  ASSERT_TRUE(mutter.ok());
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nDefault=A\nStartMinimized=1\n[Configurations]\n1=A\n"
+                                "[A]\nx=X,\"" + std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window x11-program\"\n"
+                                "n=N,\"weston-terminal\"\n");
+  pid_t program = Start(mutter, true, nullptr);
+  EXPECT_EQ(WaitForEnd(program), 0);
+  setenv("XAUTHORITY", mutter.xAuthority().c_str(), 1);
+  test::X11Look look(mutter.xDisplay());
+  xcb_window_t window = 0;
+  ASSERT_TRUE(Eventually([&] { return (window = look.Find("x11-program")) != 0; }, 20000));
+  EXPECT_TRUE(Eventually([&] { return look.State(window) == 3; })) << "the X11 program is not iconic";
+  // The native one, by the pid the start record names.
+  std::string said = test::ReadFile(stderr_);
+  std::size_t at = said.find("started program=\"weston-terminal\" pid=");
+  ASSERT_NE(at, std::string::npos) << said;
+  pid_t native = std::stoi(said.substr(said.find("pid=", at) + 4));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_FALSE(test::Ended(native)) << "the native Wayland program did not run on";
+  kill(native, SIGTERM);
+  if (pid_t x11 = look.Pid(window); x11 > 0) kill(x11, SIGTERM);
+  unsetenv("XAUTHORITY");
 }
 
 struct NativeCase {

@@ -129,8 +129,10 @@ TEST_F(Minimized, WithoutAWindowManagerTheRequestIsIgnored) {
   // Not managed, so not listed: its X connection ends with the test's server.
 }
 
-TEST(MinimizedOnWayland, NoHelperIsStarted) {
+// Without an X display there is no window the helper could reach.
+TEST(MinimizedOnWayland, WithoutAnXDisplayNoHelperIsStarted) {
   setenv("XDG_SESSION_TYPE", "wayland", 1);
+  unsetenv("DISPLAY");
   RealShell shell(kHelper, 30000);
   EXPECT_EQ(shell.ShellExecute("/bin/true", std::nullopt, SW_SHOWMINIMIZED), 33);
   EXPECT_EQ(shell.Minimizer().HelperPid(), 0);

@@ -8,12 +8,10 @@
 #include <random>
 
 #include "contract/helpers.h"
-#include "platform_api/session_type.h"
 #include "platform/shell/process_spawn.h"
 
 namespace vorl {
 bool CanMinimizeHere(const EnvLookup& env) {
-  if (IsWaylandSession(env)) return false;
   const char* display = env("DISPLAY");
   return display && *display;
 }

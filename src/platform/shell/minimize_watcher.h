@@ -12,8 +12,10 @@
 
 namespace vorl {
 
-// Whether programs can be started minimised in this session: on X11 with a
-// display. No client may minimise another on a Wayland session.
+// Whether programs can be started minimised in this session: where there is
+// an X display, on X11 and through Xwayland on a Wayland session alike. Only
+// X11 programs can be: no protocol lets a client minimise another's native
+// Wayland window.
 bool CanMinimizeHere(const EnvLookup& env);
 
 class MinimizeWatcher {
