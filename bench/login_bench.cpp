@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/xvfb.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,25 +75,6 @@ std::pair<double, double> Run(const std::vector<std::string>& argv, const std::v
   return {(*first - start) / 1e6, (*last - start) / 1e6};
 }
 
-std::string StartXvfb(pid_t& pid) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           "-noreset", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? std::string() : ":" + number;
-}
-
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -128,9 +111,9 @@ int main(int argc, char** argv) {
   }
   std::ofstream(dir / "config/VORL.INI") << profile;
 
-  pid_t xvfb = 0;
-  std::string display = StartXvfb(xvfb);
-  if (display.empty()) {
+  vorl::test::Xvfb xvfb;
+  const std::string display = xvfb.display();
+  if (!xvfb.ok()) {
     std::fprintf(stderr, "no Xvfb\n");
     return 1;
   }
@@ -189,8 +172,6 @@ int main(int argc, char** argv) {
     std::printf("last program, vorlboot / the user manager's units: %.2f (goal: at most 1.2)\n",
                 Median(last["vorlboot"]) / Median(last["systemctl --user start"]));
   }
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
   fs::remove_all(dir);
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "platform/ini/real_profile_service.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,21 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/xdg/base_dirs.h"
 #include "text/text_limits.h"
 
 namespace vorl {
 namespace {
-
-std::string EnvOr(const char* name, std::string fallback) {
-  const char* v = std::getenv(name);
-  return (v && *v) ? std::string(v) : fallback;
-}
-
-std::string HomeDir() {
-  if (const char* h = std::getenv("HOME"); h && *h) return h;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return {};
-}
 
 // Reads the whole file into `out`, sized as fstat said; false on an error
 // or once it holds more than `limit` bytes (it grew meanwhile).
@@ -56,11 +45,13 @@ constexpr long kSettleSeconds = 2;
 
 std::vector<std::string> ProfileSearchPaths(std::string_view bareName) {
   std::vector<std::string> dirs;
-  std::string home = HomeDir();
-  std::string configHome = EnvOr("XDG_CONFIG_HOME", home.empty() ? "" : home + "/.config");
-  // Relative entries are ignored, as the XDG rules say.
+  // Relative entries are ignored, as the XDG rules say; a relative
+  // XDG_CONFIG_HOME leaves no home folder to look in.
+  const char* homeSet = std::getenv("XDG_CONFIG_HOME");
+  std::string configHome = homeSet && *homeSet ? homeSet : BaseFolder(std::getenv, "XDG_CONFIG_HOME", ".config");
   if (!configHome.empty() && configHome.front() == '/') dirs.push_back(configHome);
-  std::string configDirs = EnvOr("XDG_CONFIG_DIRS", "/etc/xdg");
+  const char* dirsSet = std::getenv("XDG_CONFIG_DIRS");
+  std::string configDirs = dirsSet && *dirsSet ? dirsSet : "/etc/xdg";
   std::size_t start = 0;
   while (start <= configDirs.size()) {
     std::size_t colon = configDirs.find(':', start);

@@ -1,7 +1,6 @@
 #include "platform/mouse/lxqt_session_conf.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/xdg/base_dirs.h"
+
 namespace vorl {
 namespace {
 
@@ -17,17 +18,6 @@ std::string Trimmed(const std::string& line) {
   std::size_t start = line.find_first_not_of(" \t\r");
   if (start == std::string::npos) return {};
   return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
-}
-
-std::string ConfigHome(const EnvLookup& env) {
-  const char* config = env("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return config;
-  const char* home = env("HOME");
-  std::string dir = home && *home ? home : "";
-  if (dir.empty()) {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) dir = pw->pw_dir;
-  }
-  return dir.empty() || dir[0] != '/' ? std::string() : dir + "/.config";
 }
 
 bool ReadWhole(const std::string& path, std::string& out) {
@@ -87,7 +77,7 @@ std::string WithLeftHanded(const std::string& text, bool swap) {
 }
 
 bool SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
-  std::string config = ConfigHome(env);
+  std::string config = BaseFolder(env, "XDG_CONFIG_HOME", ".config");
   if (config.empty()) return false;
   std::string folder = config + "/lxqt";
   std::string path = folder + "/session.conf";

@@ -1,7 +1,6 @@
 #include "platform/state/real_last_choice.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,19 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/xdg/base_dirs.h"
+
 namespace vorl {
 namespace {
-
-std::string StateHome(const EnvLookup& env) {
-  const char* state = env("XDG_STATE_HOME");
-  if (state && state[0] == '/') return state;
-  const char* home = env("HOME");
-  std::string dir = home && *home ? home : "";
-  if (dir.empty()) {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) dir = pw->pw_dir;
-  }
-  return dir.empty() || dir[0] != '/' ? std::string() : dir + "/.local/state";
-}
 
 // A folder of ours, not a link to one elsewhere.
 bool OurFolder(const std::string& path) {
@@ -51,7 +41,7 @@ std::string WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 RealLastChoice::RealLastChoice(const EnvLookup& env) {
-  std::string home = StateHome(env);
+  std::string home = BaseFolder(env, "XDG_STATE_HOME", ".local/state");
   if (!home.empty()) folder_ = home + "/vorlboot";
 }
 
