@@ -57,10 +57,10 @@ int main(int, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication qt(qtArgc, qtArgv);
 
-  vorl::RealProfileService profile([](const std::string& path, const std::string& why) {
-    std::fprintf(stderr, "vorlboot: passed over the profile %s: %s\n", path.c_str(), why.c_str());
-  });
   vorl::StandardErrorLog record;
+  vorl::RealProfileService profile([&record](const std::string& path, const std::string& why) {
+    record.Note("passed over the profile " + path + ": " + why);
+  });
   vorl::RealLastChoice lastChoice(std::getenv);
   vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record);
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
