@@ -50,6 +50,18 @@ bool Iconifier::Waiting() const {
                      [&](const Target& t) { return !t.done && now < t.deadline; });
 }
 
+std::optional<Clock::time_point> Iconifier::NextWake() const {
+  std::optional<Clock::time_point> next;
+  auto sooner = [&](Clock::time_point at) { if (!next || at < *next) next = at; };
+  for (const Target& t : targets_) {
+    if (t.done) continue;
+    sooner(t.deadline);
+    if (t.chosen == 0) continue;  // its window is told by events
+    sooner(t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : t.lastRequest + kAskAgain);
+  }
+  return next;
+}
+
 void Iconifier::Watch(xcb_window_t w) {
   if (watched_.count(w)) return;
   auto attrs = x_.Attributes(w);

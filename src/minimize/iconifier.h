@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ class Iconifier {
   void AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit);
   // One event of the X server.
   void Handle(const xcb_generic_event_t* event);
-  // Checks and asks again; call at least every `kTick`.
+  // Checks and asks again; call on every event, and by NextWake at the latest.
   void Tick();
   // True while a program still waits for its window to end iconic.
   bool Waiting() const;
-
-  static constexpr std::chrono::milliseconds kTick{50};
+  // When Tick must run next if no event comes first: a window to ask again,
+  // a settling to confirm, a program's limit. None while nothing waits.
+  std::optional<Clock::time_point> NextWake() const;
 
  private:
   // One step per kind of X event.

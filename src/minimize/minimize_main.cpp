@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -24,10 +25,28 @@ int main(int argc, char** argv) {
   vorl::minimize::Iconifier iconifier(x);
   std::string pending;
   bool inputOpen = true;
+  auto handle = [&](xcb_generic_event_t* event) {
+    iconifier.Handle(event);
+    free(event);
+  };
   for (;;) {
     if (!inputOpen && !iconifier.Waiting()) return 0;
+    // Replies read meanwhile may have brought events along: those first, as
+    // the socket no longer tells of them.
+    if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(x.get())) {
+      handle(queued);
+      while ((queued = xcb_poll_for_queued_event(x.get()))) handle(queued);
+      iconifier.Tick();
+      continue;
+    }
+    // Asleep until an event of the X server, a request, or the next deadline.
+    int timeout = -1;
+    if (auto wake = iconifier.NextWake()) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - vorl::minimize::Clock::now());
+      timeout = static_cast<int>(std::max<long long>(0, left.count()));
+    }
     pollfd fds[2] = {{xcb_get_file_descriptor(x.get()), POLLIN, 0}, {0, POLLIN, 0}};
-    poll(fds, inputOpen ? 2 : 1, static_cast<int>(vorl::minimize::Iconifier::kTick.count()));
+    poll(fds, inputOpen ? 2 : 1, timeout);
     if (inputOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
       char buf[4096];
       ssize_t n = read(0, buf, sizeof buf);
@@ -42,10 +61,7 @@ int main(int argc, char** argv) {
         }
       }
     }
-    while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) {
-      iconifier.Handle(event);
-      free(event);
-    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) handle(event);
     if (xcb_connection_has_error(x.get())) return 1;
     iconifier.Tick();
   }

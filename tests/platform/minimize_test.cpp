@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/shell/real_shell.h"
@@ -103,12 +104,21 @@ TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   EndWindows(look, {"plain"});
 }
 
-TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindow) {
+// The times the process went to sleep and was woken, as the kernel counts them.
+long Wakeups(pid_t pid) {
+  std::string status = test::ProcFile(pid, "status");
+  std::size_t at = status.find("voluntary_ctxt_switches:");
+  return at == std::string::npos ? -1 : std::atol(status.c_str() + at + 24);
+}
+
+// While it waits for a window that never comes, the helper sleeps: it wakes
+// for events and deadlines, not on a timer.
+TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindowAndSleepsMeanwhile) {
   test::WindowManager wm(server_.display());
   ASSERT_TRUE(wm.ok());
   pid_t helper = 0;
   {
-    RealShell shell(kHelper, 1500);
+    RealShell shell(kHelper, 3000);
     setenv("VORL_RECORD_LINGER_MS", "5000", 1);
     ASSERT_EQ(shell.ShellExecute(test::RecorderPath(), std::nullopt, SW_SHOWMINIMIZED), 33);
     unsetenv("VORL_RECORD_LINGER_MS");
@@ -116,7 +126,12 @@ TEST_F(Minimized, HelperGivesUpOnAProgramThatShowsNoWindow) {
   }
   ASSERT_GT(helper, 0);
   usleep(500000);
+  long before = Wakeups(helper);
+  usleep(2000000);
+  long after = Wakeups(helper);
   EXPECT_FALSE(Ended(helper)) << "gave up before its time";
+  // A 50 ms timer would have woken it about 40 times.
+  EXPECT_LT(after - before, 10) << "woken " << after - before << " times in 2 s";
   EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000));
 }
 
