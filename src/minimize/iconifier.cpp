@@ -8,6 +8,7 @@ namespace vorl::minimize {
 namespace {
 
 constexpr std::uint32_t kIconicState = 3;
+constexpr int kWithdrawnState = 0;
 constexpr std::uint32_t kStateHint = 1u << 1;
 constexpr std::size_t kHintsLength = 9;  // flags, input, initial_state, icon pixmap/window/x/y/mask, group
 // Iconic for this long without being mapped again: done.
@@ -208,6 +209,10 @@ void Iconifier::OnRootProperty(const xcb_property_notify_event_t& e) {
 
 void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
   if (!watched_.count(e.window) || watched_[e.window]) return;
+  if (e.atom == wmState_ && (e.state == XCB_PROPERTY_DELETE || State(e.window) == kWithdrawnState)) {
+    Forget(e.window);  // withdrawn: as good as gone for its program
+    return;
+  }
   if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {
     Managed(e.window);
   } else if (e.atom == wmHints_ && marked_.count(e.window)) {
@@ -227,8 +232,25 @@ void Iconifier::OnMap(const xcb_map_notify_event_t& e) {
 void Iconifier::OnDestroy(const xcb_destroy_notify_event_t& e) {
   marked_.erase(e.window);
   watched_.erase(e.window);
+  Forget(e.window);
+}
+
+// The window taken for a program is gone (a splash screen, say) within the
+// program's limit: its other top-level windows are considered again, those
+// already there and those to come.
+void Iconifier::Forget(xcb_window_t w) {
+  bool reopened = false;
+  const auto now = Clock::now();
   for (Target& t : targets_) {
-    if (t.chosen == e.window && !t.done) t.chosen = 0;  // gone: its next window, then
+    if (t.chosen != w || now >= t.deadline) continue;
+    t.chosen = 0;
+    t.done = false;
+    t.iconicSince = {};
+    reopened = true;
+  }
+  if (!reopened) return;
+  for (const auto& [window, passedOver] : watched_) {
+    if (!passedOver && window != w) Consider(window);
   }
 }
 

@@ -42,6 +42,7 @@ class Iconifier {
   void OnWindowProperty(const xcb_property_notify_event_t& e);
   void OnMap(const xcb_map_notify_event_t& e);
   void OnDestroy(const xcb_destroy_notify_event_t& e);
+  void Forget(xcb_window_t w);
 
   struct Target {
     pid_t pid;

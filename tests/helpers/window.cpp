@@ -1,6 +1,8 @@
 // Test helper: opens one top-level window titled argv[1] and keeps it open
 // until killed. Like a toolkit, it sets _NET_WM_PID and, from
 // DESKTOP_STARTUP_ID, _NET_STARTUP_ID; --no-startup-id leaves the latter out.
+// --splash first shows a plain top-level "argv[1]-splash", shows the main
+// window while it is still up, then destroys it, as a Tk program does.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -15,11 +17,8 @@ static xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-int main(int argc, char** argv) {
-  std::string title = argc > 1 ? argv[1] : "window";
-  bool withStartupId = !(argc > 2 && std::strcmp(argv[2], "--no-startup-id") == 0);
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) return 1;
+// A mapped top-level window titled `title`, owned by this process.
+static xcb_window_t Show(xcb_connection_t* c, const std::string& title, bool withStartupId) {
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   xcb_window_t w = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 10, 10, 200, 100, 1,
@@ -35,6 +34,28 @@ int main(int argc, char** argv) {
   }
   xcb_map_window(c, w);
   xcb_flush(c);
+  return w;
+}
+
+int main(int argc, char** argv) {
+  std::string title = argc > 1 ? argv[1] : "window";
+  bool withStartupId = true, splash = false;
+  for (int i = 2; i < argc; ++i) {
+    withStartupId = withStartupId && std::strcmp(argv[i], "--no-startup-id") != 0;
+    splash = splash || std::strcmp(argv[i], "--splash") == 0;
+  }
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return 1;
+  if (splash) {
+    xcb_window_t first = Show(c, title + "-splash", withStartupId);
+    usleep(800000);
+    Show(c, title, withStartupId);
+    usleep(800000);
+    xcb_destroy_window(c, first);
+    xcb_flush(c);
+  } else {
+    Show(c, title, withStartupId);
+  }
   while (xcb_generic_event_t* e = xcb_wait_for_event(c)) free(e);
   return 0;
 }

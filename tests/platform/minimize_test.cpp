@@ -91,6 +91,20 @@ TEST_F(Minimized, ProgramsLaunchedThroughTheirDesktopEntryToo) {
   EndWindows(look, {"from-entry"});
 }
 
+// A program whose first window is a plain splash, gone once its main window
+// is up: the main window, already there by then, ends iconic.
+TEST_F(Minimized, TheMainWindowAfterASplashEndsIconic) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  RealShell shell(kHelper, 30000);
+  ASSERT_EQ(shell.ShellExecute(kWindow, std::string("app --splash"), SW_SHOWMINIMIZED), 33);
+  ASSERT_TRUE(Eventually([&] { return look.Find("app") != 0; }));
+  ASSERT_TRUE(Eventually([&] { return look.Find("app-splash") == 0; }));
+  EXPECT_TRUE(Eventually([&] { return look.State(look.Find("app")) == 3; })) << "the main window stayed normal";
+  EndWindows(look, {"app"});
+}
+
 TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   test::WindowManager wm(server_.display());
   ASSERT_TRUE(wm.ok());
