@@ -191,7 +191,12 @@ void Iconifier::Handle(const xcb_generic_event_t* event) {
 }
 
 void Iconifier::OnCreate(const xcb_create_notify_event_t& e) {
-  if (e.parent != x_.root() || e.override_redirect) return;
+  if (e.parent != x_.root()) return;
+  // A new window: whatever was known of a window with this id before is of
+  // one that is gone, as the server gives ids out again.
+  watched_.erase(e.window);
+  marked_.erase(e.window);
+  if (e.override_redirect) return;
   Watch(e.window);
   if (!watched_[e.window]) Consider(e.window);
 }
