@@ -1,16 +1,18 @@
-// How soon a program started minimised is iconic: xterm under openbox on an
-// Xvfb of its own, RUNS times for each of the helper's two routes.
+// How soon a program started minimised is iconic: xterm (or PROGRAM, its
+// windows known by the instance part of WM_CLASS) under openbox (or xfwm4)
+// on an Xvfb of its own, RUNS times for each of the helper's two routes.
 //
 // Marked before mapping (what a start does): xterm started minimised; from the
 // creation of its top-level window to the helper's WM_HINTS mark, and to
-// WM_STATE Iconic. A run counts as a flash when the window was ever mapped.
+// WM_STATE Iconic. A run counts as a flash when the window was ever mapped;
+// the flash lasts from its MapNotify to its UnmapNotify.
 //
 // Shown first, then asked (the helper's fallback): xterm started normally and
 // shown; the helper is then told of it. From the helper's WM_CHANGE_STATE
 // request (seen on the root) to WM_STATE Iconic: the time a window that could
 // not be marked stays on screen.
 //
-//   bench_minimize [RUNS]      (default 20)
+//   bench_minimize [RUNS [PROGRAM CLASS [openbox|xfwm4]]]   (default 20 xterm xterm openbox)
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -46,6 +48,7 @@ struct Observer {
   xcb_connection_t* c;
   xcb_window_t root;
   xcb_atom_t wmState, changeState;
+  std::string cls = "xterm";
 
   // Feeds every event to `on` until it returns true or 20 s pass.
   bool Until(const std::function<bool(const xcb_generic_event_t*, Clock::time_point)>& on) {
@@ -81,7 +84,7 @@ struct Observer {
     auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
     if (pe->atom != wmState) return false;
     auto v = x.Values(pe->window, wmState, wmState);
-    if (v.empty() || v[0] != state || x.Instance(pe->window) != "xterm") return false;
+    if (v.empty() || v[0] != state || x.Instance(pe->window) != cls) return false;
     *w = pe->window;
     return true;
   }
@@ -111,15 +114,18 @@ void Report(const char* what, std::vector<double> v) {
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+  const std::string program = argc > 3 ? argv[2] : "xterm";
+  const bool xfwm4 = argc > 4 && std::string(argv[4]) == "xfwm4";
   signal(SIGCHLD, SIG_DFL);
   vorl::test::Xvfb server;
   if (!server.ok()) return 1;
   setenv("DISPLAY", server.display().c_str(), 1);
   unsetenv("XDG_SESSION_TYPE");
-  vorl::test::WindowManager wm(server.display());
+  vorl::test::WindowManager wm(server.display(),
+                              xfwm4 ? vorl::test::WindowManager::Kind::Xfwm4 : vorl::test::WindowManager::Kind::Openbox);
   if (!wm.ok()) return 1;
   vorl::test::X11Look look(server.display());
-  Observer o{look, look.get(), 0, 0, 0};
+  Observer o{look, look.get(), 0, 0, 0, argc > 3 ? argv[3] : "xterm"};
   o.root = xcb_setup_roots_iterator(xcb_get_setup(o.c)).data->root;
   o.wmState = vorl::test::InternAtom(o.c, "WM_STATE");
   o.changeState = vorl::test::InternAtom(o.c, "WM_CHANGE_STATE");
@@ -127,15 +133,16 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(o.c, o.root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(o.c);
 
-  std::vector<double> marked, iconic, askedToIconic;
+  std::vector<double> marked, iconic, askedToIconic, flash;
   int flashes = 0, missed = 0, askMissed = 0;
 
   for (int run = 0; run < runs; ++run) {
     std::map<xcb_window_t, Clock::time_point> created, markedAt;
     std::map<xcb_window_t, bool> mapped;
+    std::map<xcb_window_t, Clock::time_point> mappedAt, unmappedAt;
     {
       vorl::RealShell shell(VORL_MINIMIZE_HELPER, 30000);
-      shell.ShellExecute("xterm", std::nullopt, vorl::SW_SHOWMINIMIZED);
+      shell.ShellExecute(program, std::nullopt, vorl::SW_SHOWMINIMIZED);
     }
     xcb_window_t xterm = 0;
     bool ok = o.Until([&](const xcb_generic_event_t* e, Clock::time_point now) {
@@ -145,9 +152,17 @@ int main(int argc, char** argv) {
           if (!ce->override_redirect) created[ce->window] = now;
           return false;
         }
-        case XCB_MAP_NOTIFY:
-          mapped[reinterpret_cast<const xcb_map_notify_event_t*>(e)->window] = true;
+        case XCB_MAP_NOTIFY: {
+          xcb_window_t w = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+          if (!mapped[w]) mappedAt[w] = now;
+          mapped[w] = true;
           return false;
+        }
+        case XCB_UNMAP_NOTIFY: {
+          xcb_window_t w = reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
+          if (mapped[w] && !unmappedAt.count(w)) unmappedAt[w] = now;
+          return false;
+        }
         case XCB_PROPERTY_NOTIFY: {
           auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
           if (pe->atom == XCB_ATOM_WM_HINTS && !markedAt.count(pe->window)) {
@@ -156,6 +171,7 @@ int main(int argc, char** argv) {
           }
           if (!o.IsState(e, kIconic, &xterm)) return false;
           if (mapped[xterm] || !markedAt.count(xterm)) ++flashes;
+          flash.push_back(mapped[xterm] ? Ms((unmappedAt.count(xterm) ? unmappedAt[xterm] : now) - mappedAt[xterm]) : 0);
           if (markedAt.count(xterm)) marked.push_back(Ms(markedAt[xterm] - created[xterm]));
           iconic.push_back(Ms(now - created[xterm]));
           return true;
@@ -170,7 +186,7 @@ int main(int argc, char** argv) {
     while (waitpid(-1, nullptr, WNOHANG) > 0) {}
   }
 
-  for (int run = 0; run < runs; ++run) {
+  for (int run = 0; run < runs && program == "xterm"; ++run) {
     pid_t term = Spawn({"xterm"});
     xcb_window_t xterm = 0;
     o.Until([&](const xcb_generic_event_t* e, Clock::time_point) { return o.IsState(e, 1, &xterm); });
@@ -200,11 +216,12 @@ int main(int argc, char** argv) {
     o.Drain();
   }
 
-  std::printf("%d runs of xterm under openbox for each route\n\n", runs);
+  std::printf("%d runs of %s under %s for each route\n\n", runs, program.c_str(), xfwm4 ? "xfwm4" : "openbox");
   std::printf("| measure | runs | median (ms) | maximum (ms) |\n|---|---|---|---|\n");
   Report("marked before mapping: creation to the helper's WM_HINTS mark", marked);
   Report("marked before mapping: creation to WM_STATE Iconic", iconic);
   std::printf("| marked before mapping: runs in which the window was ever mapped (a flash) | %d | | |\n", flashes);
+  Report("marked before mapping: time mapped before unmapped iconic (0 when never mapped)", flash);
   std::printf("| marked before mapping: never iconic within 20 s | %d | | |\n", missed);
   Report("shown first, then asked: WM_CHANGE_STATE request to WM_STATE Iconic", askedToIconic);
   std::printf("| shown first, then asked: never iconic within 20 s | %d | | |\n", askMissed);
