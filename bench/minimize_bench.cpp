@@ -1,5 +1,5 @@
 // How soon a program started minimised is iconic: xterm (or PROGRAM, its
-// windows known by the instance part of WM_CLASS) under openbox (or xfwm4)
+// windows known by the instance part of WM_CLASS) under openbox (or xfwm4, or marco)
 // on an Xvfb of its own, RUNS times for each of the helper's two routes.
 //
 // Marked before mapping (what a start does): xterm started minimised; from the
@@ -12,7 +12,7 @@
 // request (seen on the root) to WM_STATE Iconic: the time a window that could
 // not be marked stays on screen.
 //
-//   bench_minimize [RUNS [PROGRAM CLASS [openbox|xfwm4]]]   (default 20 xterm xterm openbox)
+//   bench_minimize [RUNS [PROGRAM CLASS [openbox|xfwm4|marco]]]   (default 20 xterm xterm openbox)
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -115,14 +115,16 @@ void Report(const char* what, std::vector<double> v) {
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 20;
   const std::string program = argc > 3 ? argv[2] : "xterm";
-  const bool xfwm4 = argc > 4 && std::string(argv[4]) == "xfwm4";
+  const std::string manager = argc > 4 ? argv[4] : "openbox";
+  using Kind = vorl::test::WindowManager::Kind;
   signal(SIGCHLD, SIG_DFL);
   vorl::test::Xvfb server;
   if (!server.ok()) return 1;
   setenv("DISPLAY", server.display().c_str(), 1);
   unsetenv("XDG_SESSION_TYPE");
-  vorl::test::WindowManager wm(server.display(),
-                              xfwm4 ? vorl::test::WindowManager::Kind::Xfwm4 : vorl::test::WindowManager::Kind::Openbox);
+  vorl::test::WindowManager wm(server.display(), manager == "xfwm4" ? Kind::Xfwm4
+                                                 : manager == "marco" ? Kind::Marco
+                                                                      : Kind::Openbox);
   if (!wm.ok()) return 1;
   vorl::test::X11Look look(server.display());
   Observer o{look, look.get(), 0, 0, 0, argc > 3 ? argv[3] : "xterm"};
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
     o.Drain();
   }
 
-  std::printf("%d runs of %s under %s for each route\n\n", runs, program.c_str(), xfwm4 ? "xfwm4" : "openbox");
+  std::printf("%d runs of %s under %s for each route\n\n", runs, program.c_str(), manager.c_str());
   std::printf("| measure | runs | median (ms) | maximum (ms) |\n|---|---|---|---|\n");
   Report("marked before mapping: creation to the helper's WM_HINTS mark", marked);
   Report("marked before mapping: creation to WM_STATE Iconic", iconic);

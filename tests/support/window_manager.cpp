@@ -25,8 +25,10 @@ WindowManager::WindowManager(const std::string& display, Kind kind) : display_(d
       dup2(null, 1);
       dup2(null, 2);
       // Its pid is noted so that it is ended by it; the session bus ends with it.
-      const std::string script = "xfwm4 --compositor=off --sm-client-disable & echo $! > '" +
-                                 (pidDir_.path() / "xfwm4.pid").string() + "'; wait $!";
+      const std::string manager = kind == Kind::Xfwm4 ? "xfwm4 --compositor=off --sm-client-disable"
+                                                      : "marco --sm-disable --no-composite";
+      const std::string script = manager + " & echo $! > '" + (pidDir_.path() / "manager.pid").string() +
+                                 "'; wait $!";
       execlp("dbus-run-session", "dbus-run-session", "--", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
     }
     _exit(127);
@@ -66,8 +68,8 @@ WindowManager::WindowManager(const std::string& display, Kind kind) : display_(d
 
 WindowManager::~WindowManager() {
   if (pid_ <= 0) return;
-  // xfwm4 runs under dbus-run-session, which ends its bus once xfwm4 is gone.
-  std::string noted = ReadFile(pidDir_.path() / "xfwm4.pid");
+  // xfwm4 and marco run under dbus-run-session, which ends its bus once they are gone.
+  std::string noted = ReadFile(pidDir_.path() / "manager.pid");
   pid_t manager = noted.empty() ? pid_ : static_cast<pid_t>(std::stol(noted));
   kill(manager, SIGTERM);
   // openbox can miss a SIGTERM that comes just as it goes back to waiting.

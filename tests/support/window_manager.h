@@ -18,8 +18,8 @@ xcb_atom_t InternAtom(xcb_connection_t* conn, const char* name);
 
 class WindowManager {
  public:
-  // openbox, or xfwm4 (on a session bus of its own, for its settings daemon).
-  enum class Kind { Openbox, Xfwm4 };
+  // openbox, or xfwm4 or marco (each on a session bus of its own, for its settings).
+  enum class Kind { Openbox, Xfwm4, Marco };
   // Waits until it manages the screen.
   explicit WindowManager(const std::string& display, Kind kind = Kind::Openbox);
   ~WindowManager();
