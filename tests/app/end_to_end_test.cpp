@@ -35,8 +35,9 @@ using test::Eventually;
 
 using test::WaitForEnd;
 
+// The real chooser with `args`, to its end.
 int RunToEnd(const std::vector<std::string>& args, std::chrono::seconds limit) {
-  return WaitForEnd(test::StartProgram(args), limit);
+  return WaitForEnd(test::StartChooser({}, args), limit);
 }
 
 // The mapped top-level windows titled "Vorl Boot", with their sizes (no
@@ -70,7 +71,7 @@ TEST(EndToEnd, CountsDownStartsInOrderSetsTheMouseAndEnds) {
   ASSERT_EQ(test::FirstPointerButton(server.display()), 1);
 
   // Arguments, Qt's own options among them, are not read.
-  EXPECT_EQ(RunToEnd({VORL_BOOT_BINARY, "-display", ":9999", "-platform", "nowhere", "Games"},
+  EXPECT_EQ(RunToEnd({"-display", ":9999", "-platform", "nowhere", "Games"},
                      std::chrono::seconds(60)),
             0);
   auto records = test::InStartOrder(test::WaitForStartRecords(record, 3, std::chrono::seconds(10)));
@@ -92,7 +93,7 @@ TEST(EndToEnd, BadCountdownShowsTheErrorBoxFirstThenAnInertWindowThatClosesClean
   test::X11Look x(server.display());
   xcb_connection_t* c = x.get();
 
-  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
+  pid_t program = test::StartChooser();
   // The box comes alone; the window is not there yet.
   ASSERT_TRUE(Eventually([&] { return MappedWindows(x).size() == 1; }));
   auto box = MappedWindows(x).front();
@@ -175,7 +176,7 @@ TEST(EndToEnd, ASilentBusOrNoBusNeitherHangsNorLeavesADaemon) {
     if (c.address) setenv("DBUS_SESSION_BUS_ADDRESS", c.address->c_str(), 1);
     else unsetenv("DBUS_SESSION_BUS_ADDRESS");
     std::set<pid_t> before = BusDaemons(server.display());
-    EXPECT_EQ(RunToEnd({VORL_BOOT_BINARY}, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(RunToEnd({}, std::chrono::seconds(30)), 0);
     auto records = test::WaitForStartRecords(record, 1);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].bus, c.address);

@@ -117,7 +117,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   test::X11Look look(server.display());
   xcb_connection_t* c = look.get();
 
-  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
+  pid_t program = test::StartChooser();
   ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
   Chooser chooser(c, look.Titled("Vorl Boot").front());
   ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0; }));
@@ -248,7 +248,7 @@ TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   test::UseForChooser(dir, server.display());
   test::X11Look look(server.display());
   xcb_connection_t* c = look.get();
-  pid_t program = test::StartProgram({VORL_BOOT_BINARY});
+  pid_t program = test::StartChooser();
   ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
   xcb_window_t w = look.Titled("Vorl Boot").front();
   EXPECT_EQ(look.Text(w, XCB_ATOM_WM_NAME), "Vorl Boot");

@@ -72,15 +72,7 @@ class OnWayland : public testing::Test {
     }
     return pid;
   }
-  int WaitForEnd(pid_t pid) {
-    int status = 0;
-    if (!Eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 60000)) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int WaitForEnd(pid_t pid) { return test::WaitForEnd(pid, std::chrono::seconds(60)); }
   bool NativeWindow() {
     std::string log = test::ReadFile(stderr_);
     return log.find("xdg_toplevel") != std::string::npos && log.find("set_title(\"Vorl Boot\")") != std::string::npos;
