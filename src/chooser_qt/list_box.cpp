@@ -29,6 +29,14 @@ std::optional<std::string> TListBox::HighlightedName() const {
   return items.front()->data(kNameRole).toByteArray().toStdString();
 }
 
+std::optional<int> TListBox::RowOf(const std::string& name) const {
+  const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+  for (int row = 0; row < count(); ++row) {
+    if (item(row)->data(kNameRole).toByteArray() == bytes) return row;
+  }
+  return std::nullopt;
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->accept();
   pressedOnRow_ = indexAt(event->position().toPoint()).isValid();

@@ -23,6 +23,8 @@ class TListBox : public QListWidget {
   void AddRow(const std::string& name, int height);
   // The highlighted row's name, byte for byte; none when no row is highlighted.
   std::optional<std::string> HighlightedName() const;
+  // The first row named `name` (the profile's bytes), or none.
+  std::optional<int> RowOf(const std::string& name) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

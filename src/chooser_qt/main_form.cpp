@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-
 #include "chooser_qt/button_glyphs.h"
 #include "framework/library_failure.h"
 #include "platform/screen/primary_monitor.h"
@@ -53,6 +51,16 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::Text, colour);
   palette.setColor(QPalette::ButtonText, colour);
   widget->setPalette(palette);
+}
+
+// The primary monitor; where the display marks none, the one under the
+// pointer, since that is where the user looks.
+QScreen* ChooserScreen() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && !MarksPrimaryMonitor(x11->connection())) {
+    if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
+  }
+  return QGuiApplication::primaryScreen();
 }
 
 QIcon ProgramIcon() {
@@ -130,14 +138,14 @@ void TMainForm::BuildControls() {
     if (!ListBox1->selectedItems().isEmpty()) click();
   });
   ListBox1->OnClick = click;
-  ListBox1->OnDblClick = [this] {
-    startedBy_ = StartedBy::DoubleClick;
-    application_.Guard([this] { ListBox1DblClick(); });
+  auto startBy = [this](StartedBy how) {
+    return [this, how] {
+      startedBy_ = how;
+      application_.Guard([this] { ListBox1DblClick(); });
+    };
   };
-  ListBox1->OnEnter = [this] {
-    startedBy_ = StartedBy::Enter;
-    application_.Guard([this] { ListBox1DblClick(); });
-  };
+  ListBox1->OnDblClick = startBy(StartedBy::DoubleClick);
+  ListBox1->OnEnter = startBy(StartedBy::Enter);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Countdown to Startup"), this);
   GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
@@ -197,25 +205,22 @@ void TMainForm::FormCreate() {
 
   std::string common = IniFile->ReadString(kOptionsSection, kCommonKey, kNone);
   std::string defaultName = IniFile->ReadString(kOptionsSection, kDefaultKey, kNone);
-  std::vector<std::string> rows;
-  LoadCatalogue(*IniFile, common, defaultName, [this, &rows](const std::string& name) {
-    AddRow(name);
-    rows.push_back(name);
-  }, state_.DefaultRow);
+  LoadCatalogue(*IniFile, common, defaultName, [this](const std::string& name) { AddRow(name); },
+                state_.DefaultRow);
   state_.Selected = defaultName;
-  if (IniFile->ReadBool(kOptionsSection, kRememberLastKey, false)) TakeLastChoice(rows);
+  if (IniFile->ReadBool(kOptionsSection, kRememberLastKey, false)) TakeLastChoice();
 
   application_.OnMinimize = [this] { countdown_->AppMinimize(); };
   application_.OnRestore = [this] { countdown_->AppRestore(); };
 }
 
-void TMainForm::TakeLastChoice(const std::vector<std::string>& rows) {
+void TMainForm::TakeLastChoice() {
   std::optional<std::string> last = platform_.lastChoice.Read();
   if (!last) return;
   // Only while it is still offered; else Default stands.
-  auto row = std::find(rows.begin(), rows.end(), *last);
-  if (row == rows.end()) return;
-  state_.DefaultRow = static_cast<std::int16_t>(row - rows.begin());
+  std::optional<int> row = ListBox1->RowOf(*last);
+  if (!row) return;
+  state_.DefaultRow = static_cast<std::int16_t>(*row);
   state_.Selected = *last;
 }
 
@@ -248,18 +253,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The primary monitor; where the display marks none, the one under the
-// pointer, since that is where the user looks.
-static QScreen* ChooserScreen() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 && !MarksPrimaryMonitor(x11->connection())) {
-    if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
-  }
-  return QGuiApplication::primaryScreen();
-}
-
 void TMainForm::CentreOnScreen() {
-  QScreen* s = ChooserScreen();
+  // Chosen once: the second centring, with the frame known, keeps the monitor.
+  if (!screen_) screen_ = ChooserScreen();
+  QScreen* s = screen_;
   if (!s) return;
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   QRect outer = geometry().marginsAdded(frame);

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "countdown/countdown.h"
 #include "countdown/countdown_view.h"
@@ -18,6 +17,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScreen;
 
 namespace vorl {
 
@@ -61,7 +61,7 @@ class TMainForm : public QWidget, private CountdownView {
   void CentreOnScreen();
   void AddRow(const std::string& name);
   // RememberLast: the last configuration started, if still a row, is highlighted and selected.
-  void TakeLastChoice(const std::vector<std::string>& rows);
+  void TakeLastChoice();
   std::string HighlightedText() const;
   void SetCaption(QLabel* label, const std::string& text);
 
@@ -76,6 +76,7 @@ class TMainForm : public QWidget, private CountdownView {
   double scale_ = 1.0;
   bool shownOnce_ = false;
   bool centredWithFrame_ = false;
+  QScreen* screen_ = nullptr;  // the monitor the window is centred on
   StartedBy startedBy_ = StartedBy::DoubleClick;
   std::unique_ptr<Launcher> launcher_;
   std::unique_ptr<TCountdown> countdown_;

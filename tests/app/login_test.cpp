@@ -30,13 +30,7 @@ using test::Eventually;
 using test::StartChooser;
 using test::WaitForEnd;
 
-// A private runtime directory, as a login has, for the chooser's claim.
-void UseRuntimeDir(const test::TempDir& dir) {
-  std::filesystem::path runtime = dir.path() / "runtime";
-  std::filesystem::create_directories(runtime);
-  chmod(runtime.c_str(), 0700);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-}
+using test::UseRuntimeDir;
 
 const std::string kAlreadyRunning = "vorlboot: one is already running for this user and display";
 

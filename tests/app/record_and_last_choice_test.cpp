@@ -33,9 +33,7 @@ class RealChooser : public testing::Test {
     ASSERT_TRUE(server_.ok());
     ASSERT_TRUE(wm_.ok());
     test::UseForChooser(dir_, server_.display());
-    fs::create_directories(dir_.path() / "runtime");
-    chmod((dir_.path() / "runtime").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (dir_.path() / "runtime").c_str(), 1);
+    test::UseRuntimeDir(dir_);
     setenv("XDG_STATE_HOME", (dir_.path() / "state").c_str(), 1);
     unsetenv("XDG_CURRENT_DESKTOP");
     setenv("XDG_SESSION_TYPE", "x11", 1);

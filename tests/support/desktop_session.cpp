@@ -19,6 +19,13 @@ void UseForChooser(const TempDir& dir, const std::string& display) {
   unsetenv("QT_QPA_PLATFORM");
 }
 
+void UseRuntimeDir(const TempDir& dir) {
+  std::filesystem::path runtime = dir.path() / "runtime";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
 pid_t StartChooser(const std::filesystem::path& errors, const std::vector<std::string>& args) {
   std::vector<std::string> argv{VORL_BOOT_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());

@@ -16,6 +16,10 @@ namespace vorl::test {
 // recorder's file at DIR/record.txt, and Qt's platform left to choose.
 void UseForChooser(const TempDir& dir, const std::string& display);
 
+// A private runtime directory at DIR/runtime, as a login has: the chooser
+// keeps its claim on the display there.
+void UseRuntimeDir(const TempDir& dir);
+
 // The real chooser, started with `args` after its name (which it ignores),
 // its standard error in `errors` when one is given.
 pid_t StartChooser(const std::filesystem::path& errors = {}, const std::vector<std::string>& args = {});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/xdg/base_dirs.h"
+#include "platform/xdg/replace_file.h"
 
 namespace vorl {
 namespace {
@@ -94,20 +95,8 @@ bool SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
   if (!ReadWhole(path, text)) return false;
   std::string updated = WithLeftHanded(text, swap);
   if (updated == text) return true;
-  std::string temporary = folder + "/.session.conf.XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
   struct stat st {};
-  fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < updated.size();) {
-    ssize_t n = write(fd, updated.data() + done, updated.size() - done);
-    ok = n > 0 || (n < 0 && errno == EINTR);
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  ok = close(fd) == 0 && ok && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  return ReplaceFile(path, updated, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644).empty();
 }
 
 }  // namespace vorl

@@ -54,10 +54,9 @@ void RealMouseButtons::SwapMouseButton(bool swap) {
 }
 
 std::string RealMouseButtons::Apply(bool swap) {
-  auto outcome = [](MouseRoute route, bool ok) {
-    return std::string("route=") + MouseRouteName(route) + (ok ? "" : " result=failed");
-  };
   const MouseRoute route = ChooseMouseRoute(std::getenv);
+  const std::string taken = std::string("route=") + MouseRouteName(route);
+  auto outcome = [&](bool ok) { return taken + (ok ? "" : " result=failed"); };
   // The desktop's own setting, where it keeps one: its daemon applies it to
   // every device, and setting the pointer map under it would undo it, or
   // reach only the X programs.
@@ -65,49 +64,45 @@ std::string RealMouseButtons::Apply(bool swap) {
     case MouseRoute::GnomeSetting:
     case MouseRoute::MateSetting:
     case MouseRoute::CinnamonSetting:
-      if (SetLeftHandedKey(LeftHandedSchema(route), swap)) return outcome(route, true);
-      if (IsWaylandSession(std::getenv)) return outcome(route, false);
+      if (SetLeftHandedKey(LeftHandedSchema(route), swap)) return outcome(true);
+      if (IsWaylandSession(std::getenv)) return outcome(false);
       break;  // the desktop's settings are not installed: the X server's map, then
     case MouseRoute::Xfconf:
-      if (SetXfconfRightHanded(swap)) return outcome(route, true);
+      if (SetXfconfRightHanded(swap)) return outcome(true);
       break;  // no xfconfd answers: the X server's map
     case MouseRoute::LxqtSession: {
       // LXQt applies its key only when it starts; the map takes effect now.
       std::string kept = SetLxqtLeftHanded(swap, std::getenv) ? "" : " session-conf=failed";
-      return outcome(route, SetPointerMap(swap)) + kept;
+      return taken + SetPointerMapOrHandOver(swap) + kept;
     }
     case MouseRoute::KWin:
+      return outcome(SetKWinLeftHanded(swap));
     case MouseRoute::Sway:
-      return outcome(route, route == MouseRoute::KWin ? SetKWinLeftHanded(swap) : SetSwayLeftHanded(swap));
+      return outcome(SetSwayLeftHanded(swap));
     case MouseRoute::None:
-      return "route=none";
+      return taken;
     case MouseRoute::X11PointerMap:
       break;
   }
-  return SetPointerMapOrHandOver(swap);
-}
-
-bool RealMouseButtons::SetPointerMap(bool swap) {
-  return SetX11ButtonsSwapped(swap) == PointerMap::Set;
+  return std::string("route=") + MouseRouteName(MouseRoute::X11PointerMap) + SetPointerMapOrHandOver(swap);
 }
 
 std::string RealMouseButtons::SetPointerMapOrHandOver(bool swap) {
-  auto outcome = [](bool ok) { return std::string("route=pointer-map") + (ok ? "" : " result=failed"); };
-  if (buttonsHelper_.empty()) return outcome(SetPointerMap(swap));
+  auto outcome = [](PointerMap map) { return map == PointerMap::Set ? "" : " result=failed"; };
+  if (buttonsHelper_.empty()) return outcome(SetX11ButtonsSwapped(swap));
   // A button still held from the double click: the start goes on without
   // waiting for its release, and the map is set once it comes.
   PointerMap now = SetX11ButtonsSwapped(swap, std::chrono::milliseconds(50), std::chrono::milliseconds(0));
-  if (now != PointerMap::Busy) return outcome(now == PointerMap::Set);
-  const std::string setting = contract::ButtonsArgument(swap);
+  if (now != PointerMap::Busy) return outcome(now);
   SpawnOptions options;
   pid_t helper = 0;
   options.pidOut = &helper;
-  if (SpawnDetached(reaper_, buttonsHelper_, {buttonsHelper_, setting}, options) != 0) {
-    return outcome(SetPointerMap(swap));
+  if (SpawnDetached(reaper_, buttonsHelper_, {buttonsHelper_, contract::ButtonsArgument(swap)}, options) != 0) {
+    return outcome(SetX11ButtonsSwapped(swap));
   }
   // It outlives the chooser, so it must not hold the chooser's unit.
   if (units_) units_->PlaceInOwnUnit(helper, contract::kButtonsHelperUnitId, "mouse-button helper");
-  return "route=pointer-map result=on-release helper-pid=" + std::to_string(helper);
+  return " result=on-release helper-pid=" + std::to_string(helper);
 }
 
 }  // namespace vorl

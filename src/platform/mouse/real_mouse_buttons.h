@@ -28,8 +28,8 @@ class RealMouseButtons : public MouseButtons {
  private:
   // The way taken and, where it did not go through, how it ended.
   std::string Apply(bool swap);
-  bool SetPointerMap(bool swap);
-  // The map now, or, while a button is held, by the helper on its release.
+  // The map now, or, while a button is held, by the helper on its release:
+  // how that ended, for the record ("" when it was set).
   std::string SetPointerMapOrHandOver(bool swap);
 
   std::string buttonsHelper_;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/xdg/base_dirs.h"
+#include "platform/xdg/replace_file.h"
 
 namespace vorl {
 namespace {
@@ -28,15 +29,6 @@ bool MakeFolders(const std::string& path) {
   }
 }
 
-std::string WriteAll(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(n);
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -72,15 +64,8 @@ std::string RealLastChoice::Write(const std::string& configuration) {
   if (folder_.empty()) return "no home folder";
   if (!MakeFolders(folder_)) return folder_ + ": " + std::strerror(errno);
   if (!OurFolder(folder_)) return folder_ + ": not a folder of this user's";
-  std::string temporary = folder_ + "/.last.XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return folder_ + ": " + std::strerror(errno);
-  std::string error = WriteAll(fd, configuration + "\n");
-  if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
   // The rename replaces whatever is there, a link included, in one step.
-  if (error.empty() && rename(temporary.c_str(), (folder_ + "/last").c_str()) != 0) error = std::strerror(errno);
-  if (!error.empty()) unlink(temporary.c_str());
-  return error.empty() ? error : folder_ + "/last: " + error;
+  return ReplaceFile(folder_ + "/last", configuration + "\n", 0600);
 }
 
 }  // namespace vorl
