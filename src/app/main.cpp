@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/helper_path.h"
+#include "app/qt_waits.h"
 #include "app/window_route.h"
 #include "chooser_qt/main_form.h"
 #include "framework_qt/application.h"
@@ -66,7 +67,8 @@ int main(int, char** argv) {
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
-  vorl::Platform platform{profile, shell, mouse, dialogs, timer, vorl::kListBoxCapacity, record, lastChoice};
+  vorl::QtWaits waits;
+  vorl::Platform platform{profile, shell, mouse, dialogs, timer, vorl::kListBoxCapacity, record, lastChoice, waits};
   vorl::ProgramState state;
 
   vorl::TApplication Application(dialogs);

@@ -187,7 +187,8 @@ void TMainForm::SetCaption(QLabel* label, const std::string& text) {
 void TMainForm::FormCreate() {
   IniFile = std::make_unique<TIniFile>(platform_.profile, kProfileFileName);
   launcher_ = std::make_unique<Launcher>(*IniFile, state_, platform_.shell, platform_.mouse,
-                                         platform_.dialogs, platform_.record, platform_.lastChoice);
+                                         platform_.dialogs, platform_.record, platform_.lastChoice,
+                                         platform_.waits);
   countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
                                             [this] { application_.Terminate(); });
 

@@ -7,6 +7,7 @@
 #include "platform_api/start_log.h"
 #include "platform_api/shell.h"
 #include "platform_api/last_choice.h"
+#include "platform_api/waits.h"
 
 namespace vorl {
 
@@ -22,6 +23,7 @@ struct Platform {
   int listCapacity = kListBoxCapacity;
   StartLog& record = StartLog::None();
   LastChoice& lastChoice = LastChoice::None();
+  Waits& waits = Waits::None();
 };
 
 }  // namespace vorl

@@ -36,14 +36,22 @@ inline std::chrono::milliseconds MinimizeLimitFrom(int argc, char** argv) {
   return kMinimizeLimit;
 }
 
-// On its standard input, one line per program started minimised.
+// On its standard input, one line per program whose first window it looks
+// after: "PID STARTUP-ID iconic|normal [desktop=N] [tell]", "-" for no id.
 struct MinimizeRequest {
   pid_t pid = 0;
   std::string startupId;  // may be empty
+  bool iconify = true;
+  std::optional<unsigned> desktop;  // 0-based, as the window manager counts
+  bool tellShown = false;           // answer with a ShownLine once it is mapped
 };
 
 inline std::string RequestLine(const MinimizeRequest& request) {
-  return std::to_string(request.pid) + " " + request.startupId + "\n";
+  std::string line = std::to_string(request.pid) + " " + (request.startupId.empty() ? "-" : request.startupId) +
+                     (request.iconify ? " iconic" : " normal");
+  if (request.desktop) line += " desktop=" + std::to_string(*request.desktop);
+  if (request.tellShown) line += " tell";
+  return line + "\n";
 }
 
 // A line without its line end; none when it names no process.
@@ -51,9 +59,43 @@ inline std::optional<MinimizeRequest> ParseRequestLine(const std::string& line) 
   std::istringstream in(line);
   long pid = 0;
   if (!(in >> pid) || pid <= 0) return std::nullopt;
-  MinimizeRequest request{static_cast<pid_t>(pid), {}};
+  MinimizeRequest request;
+  request.pid = static_cast<pid_t>(pid);
   in >> request.startupId;
+  if (request.startupId == "-") request.startupId.clear();
+  for (std::string word; in >> word;) {
+    if (word == "normal") request.iconify = false;
+    if (word == "iconic") request.iconify = true;
+    if (word == "tell") request.tellShown = true;
+    if (word.rfind("desktop=", 0) == 0) {
+      char* end = nullptr;
+      unsigned long n = std::strtoul(word.c_str() + 8, &end, 10);
+      if (end && *end == '\0' && end != word.c_str() + 8 && n < 100000) request.desktop = static_cast<unsigned>(n);
+    }
+  }
   return request;
+}
+
+// The helper's answer on the same socket, for a request with tell.
+inline std::string ShownLine(pid_t pid) { return "shown " + std::to_string(pid) + "\n"; }
+
+inline std::optional<pid_t> ParseShownLine(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  long pid = 0;
+  if (!(in >> word >> pid) || word != "shown" || pid <= 0) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+// Or, for one whose program showed no window within the limit.
+inline std::string MissedLine(pid_t pid) { return "missed " + std::to_string(pid) + "\n"; }
+
+inline std::optional<pid_t> ParseMissedLine(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  long pid = 0;
+  if (!(in >> word >> pid) || word != "missed" || pid <= 0) return std::nullopt;
+  return static_cast<pid_t>(pid);
 }
 
 // vorlboot-buttons swapped|normal

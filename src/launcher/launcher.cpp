@@ -1,5 +1,8 @@
 #include "launcher/launcher.h"
 
+#include <algorithm>
+
+#include "launcher/entry_options.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_messages.h"
 #include "profile/catalogue.h"
@@ -17,6 +20,21 @@ const char* Name(StartedBy how) {
   return "count";
 }
 
+std::string Milliseconds(Waits::Clock::duration span) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+}
+
+bool AwaitsWindow(const std::string& value) {
+  if (value == kNone || !ParseLaunchEntry(value)) return false;
+  const std::vector<Awaited> after = ParseEntryOptions(value).after;
+  return std::find(after.begin(), after.end(), Awaited::Window) != after.end();
+}
+
+bool NotThere(std::uint16_t result) {
+  return result == shell_result::kFileNotFound || result == shell_result::kPathNotFound ||
+         result == shell_result::kNoAssociation;
+}
+
 }  // namespace
 
 void Launcher::BeginStart(StartedBy how) {
@@ -32,27 +50,43 @@ void Launcher::RunConfiguration() {
   const int showMode = ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false)
                            ? SW_SHOWMINIMIZED
                            : SW_SHOW;
-  for (const std::string& key : ListLaunchEntries(ini_, configuration)) {
-    StartEntry(configuration, key, showMode);
+  const std::vector<std::string> keys = ListLaunchEntries(ini_, configuration);
+  windowToWaitFor_ = false;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    // An entry that waits for its predecessor's window has that window watched.
+    bool tellShown = i + 1 < keys.size() && AwaitsWindow(ini_.ReadString(configuration, keys[i + 1], kNone));
+    StartEntry(configuration, keys[i], showMode, tellShown);
   }
 }
 
 void Launcher::StartEntry(const std::string& configuration, const std::string& key,
-                          int showMode) {
+                          int showMode, bool tellShown) {
   // Read now: an edit made while an earlier entry's box was open counts.
   std::string value = ini_.ReadString(configuration, key, kNone);
   const std::string where = " entry=" + LogQuoted(key) + " configuration=" + LogQuoted(configuration);
   if (value == kNone) {
+    windowToWaitFor_ = false;
     record_.Note("passed-over" + where + " value=NONE");
     return;
   }
   std::optional<ParsedEntry> entry = ParseLaunchEntry(value);
   if (!entry) {
+    windowToWaitFor_ = false;
     record_.Note("malformed" + where);
     dialogs_.MessageDlg(MalformedEntryMessage(key, configuration), kMalformedEntryHelpContext);
     return;
   }
-  std::uint16_t result = shell_.ShellExecute(entry->program, entry->parameters, showMode);
+  const EntryOptions options = ParseEntryOptions(value);
+  WaitBefore(options, where);
+  WindowWish wish{options.workspace, tellShown};
+  std::uint16_t result =
+      shell_.ShellExecute(entry->program, entry->parameters, options.showMode.value_or(showMode), wish);
+  windowToWaitFor_ = tellShown && result >= 32;
+  if (options.optional && NotThere(result)) {
+    record_.Note("passed-over" + where + " optional program=" + LogQuoted(entry->program) +
+                 " result=" + std::to_string(result));
+    return;
+  }
   if (result < 32) {
     record_.Note("refused program=" + LogQuoted(entry->program) + " result=" + std::to_string(result));
   }
@@ -60,6 +94,57 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     dialogs_.MessageDlg(NoAssociationMessage(entry->program), kNoAssociationHelpContext);
   } else if (result < 32) {
     dialogs_.MessageDlg(ShellErrorMessage(result, entry->program), kShellErrorHelpContext);
+  }
+}
+
+void Launcher::WaitBefore(const EntryOptions& options, const std::string& where) {
+  const std::chrono::milliseconds timeout = std::chrono::seconds(options.timeoutSeconds);
+  for (Awaited what : options.after) {
+    const std::string about = std::string(" for=") + AwaitedName(what) + where;
+    if (what == Awaited::Window && (!windowToWaitFor_ || shell_.LastProgramWindow() == WindowShown::CannotTell)) {
+      record_.Note("not-waited" + about + " why=\"no window of the program before it can be watched\"");
+      continue;
+    }
+    if (Met(what)) continue;
+    const auto since = waits_.Now();
+    record_.Note("waiting" + about + " timeout=" + std::to_string(options.timeoutSeconds));
+    bool met = WaitUntil([&] { return Met(what); }, timeout);
+    record_.Note(std::string(met ? "waited" : "timed-out") + about + " ms=" + Milliseconds(waits_.Now() - since));
+  }
+  if (options.delaySeconds > 0) {
+    const auto since = waits_.Now();
+    WaitUntil([] { return false; }, std::chrono::seconds(options.delaySeconds));
+    record_.Note("delayed" + where + " ms=" + Milliseconds(waits_.Now() - since));
+  }
+}
+
+bool Launcher::Met(Awaited what) {
+  switch (what) {
+    case Awaited::Tray: return waits_.TrayPresent();
+    case Awaited::Network: return waits_.NetworkUp();
+    case Awaited::Window: return shell_.LastProgramWindow() != WindowShown::NotYet;
+  }
+  return true;
+}
+
+Waits::Clock::time_point Launcher::WaitEnd(std::chrono::milliseconds limit) {
+  const auto now = waits_.Now();
+  if (!waitBudgetEnd_) {
+    waitBudgetEnd_ = now + kLongestSequenceWait;
+    // The choice is made; only the waiting is left to see.
+    waits_.HideChooser();
+  }
+  return std::min(now + limit, *waitBudgetEnd_);
+}
+
+template <typename Condition>
+bool Launcher::WaitUntil(Condition met, std::chrono::milliseconds limit) {
+  const auto end = WaitEnd(limit);
+  for (;;) {
+    if (met()) return true;
+    const auto now = waits_.Now();
+    if (now >= end) return false;
+    waits_.Pause(std::min(kWaitPoll, std::chrono::ceil<std::chrono::milliseconds>(end - now)));
   }
 }
 

@@ -7,9 +7,19 @@
 #include "platform_api/start_log.h"
 #include "platform_api/last_choice.h"
 #include "platform_api/shell.h"
+#include "platform_api/waits.h"
+#include "launcher/entry_options.h"
 #include "profile/program_state.h"
 
+#include <chrono>
+#include <optional>
+
 namespace vorl {
+
+// However many entries wait, a start sequence waits no longer than this in all.
+inline constexpr std::chrono::minutes kLongestSequenceWait{10};
+// How often a condition is looked at again while an entry waits for it.
+inline constexpr std::chrono::milliseconds kWaitPoll{100};
 
 // What began a start sequence, for the record.
 enum class StartedBy { Count, DoubleClick, Enter };
@@ -18,9 +28,9 @@ class Launcher {
  public:
   Launcher(const TIniFile& ini, ProgramState& state, Shell& shell, MouseButtons& mouse,
            Dialogs& dialogs, StartLog& record = StartLog::None(),
-           LastChoice& lastChoice = LastChoice::None())
+           LastChoice& lastChoice = LastChoice::None(), Waits& waits = Waits::None())
       : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs), record_(record),
-        lastChoice_(lastChoice) {}
+        lastChoice_(lastChoice), waits_(waits) {}
 
   // A start sequence of the configuration that Selected names begins: it is
   // recorded, and kept as the last choice where the profile asks for that.
@@ -33,7 +43,14 @@ class Launcher {
   void RunCommonConfiguration();
 
  private:
-  void StartEntry(const std::string& configuration, const std::string& key, int showMode);
+  void StartEntry(const std::string& configuration, const std::string& key, int showMode, bool tellShown);
+  void WaitBefore(const EntryOptions& options, const std::string& where);
+  bool Met(Awaited what);
+  // Pauses until `met` or `limit`, within what is left of the sequence's
+  // wait; false when the time ran out first.
+  template <typename Met>
+  bool WaitUntil(Met met, std::chrono::milliseconds limit);
+  Waits::Clock::time_point WaitEnd(std::chrono::milliseconds limit);
 
   const TIniFile& ini_;
   ProgramState& state_;
@@ -42,6 +59,9 @@ class Launcher {
   Dialogs& dialogs_;
   StartLog& record_;
   LastChoice& lastChoice_;
+  Waits& waits_;
+  std::optional<Waits::Clock::time_point> waitBudgetEnd_;  // set by the first pause
+  bool windowToWaitFor_ = false;  // the program started last tells when its window shows
 };
 
 }  // namespace vorl

@@ -17,8 +17,9 @@ constexpr std::chrono::milliseconds kAskAgain{150};
 
 }  // namespace
 
-Iconifier::Iconifier(XConnection& x)
+Iconifier::Iconifier(XConnection& x, std::function<void(pid_t, bool)> answer)
     : x_(x),
+      answer_(std::move(answer)),
       startupId_(x.Atom("_NET_STARTUP_ID")),
       leader_(x.Atom("WM_CLIENT_LEADER")),
       pid_(x.Atom("_NET_WM_PID")),
@@ -28,14 +29,16 @@ Iconifier::Iconifier(XConnection& x)
       wmState_(x.Atom("WM_STATE")),
       wmHints_(XCB_ATOM_WM_HINTS),
       changeState_(x.Atom("WM_CHANGE_STATE")),
-      clientList_(x.Atom("_NET_CLIENT_LIST")) {
+      clientList_(x.Atom("_NET_CLIENT_LIST")),
+      desktop_(x.Atom("_NET_WM_DESKTOP")),
+      desktopCount_(x.Atom("_NET_NUMBER_OF_DESKTOPS")) {
   std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(x_.get(), x_.root(), XCB_CW_EVENT_MASK, &mask);
   xcb_flush(x_.get());
 }
 
-void Iconifier::AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit) {
-  targets_.push_back({pid, startupId, Clock::now() + limit});
+void Iconifier::AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit, WindowAsk ask) {
+  targets_.push_back({pid, startupId, Clock::now() + limit, ask});
   // Its window may have come before we were told of it.
   for (xcb_window_t w : x_.Children(x_.root())) Watch(w);
   for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) Watch(w);
@@ -58,7 +61,10 @@ std::optional<Clock::time_point> Iconifier::NextWake() const {
     if (t.done) continue;
     sooner(t.deadline);
     if (t.chosen == 0) continue;  // its window is told by events
-    sooner(t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : t.lastRequest + kAskAgain);
+    if (t.ask.iconify) {
+      sooner(t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : t.lastRequest + kAskAgain);
+    }
+    if (t.ask.desktop) sooner(t.lastDesktopRequest + kAskAgain);
   }
   return next;
 }
@@ -110,14 +116,51 @@ void Iconifier::Consider(xcb_window_t w) {
   }
   int target = TargetOf(w);
   if (target < 0 || !Eligible(w)) return;
+  Target& t = targets_[static_cast<std::size_t>(target)];
   auto attrs = x_.Attributes(w);
   bool managed = !x_.Values(w, wmState_, wmState_).empty();
   if (managed || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED)) {
-    targets_[static_cast<std::size_t>(target)].chosen = w;
-    RequestIconic(w);
-  } else {
-    MarkIconic(w, static_cast<std::size_t>(target));
+    Chosen(t, w);
+    return;
   }
+  if (t.ask.iconify) {
+    MarkIconic(w, static_cast<std::size_t>(target));
+  } else {
+    marked_.emplace(w, Marked{static_cast<std::size_t>(target), {}, false});
+  }
+  // Read by the window manager when the window maps: it never shows elsewhere.
+  if (t.ask.desktop) {
+    std::uint32_t desktop = *t.ask.desktop;
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, desktop_, XCB_ATOM_CARDINAL, 32, 1, &desktop);
+    xcb_flush(x_.get());
+  }
+}
+
+void Iconifier::Chosen(Target& t, xcb_window_t w) {
+  t.chosen = w;
+  if (t.ask.iconify) RequestIconic(w);
+  if (t.ask.desktop) RequestDesktop(t);
+  if (t.ask.tell && !t.told) Tell(t, true);
+}
+
+void Iconifier::Tell(Target& t, bool shown) {
+  t.told = true;
+  if (answer_) answer_(t.pid, shown);
+}
+
+void Iconifier::RequestDesktop(Target& t) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = t.chosen;
+  event.type = desktop_;
+  event.data.data32[0] = *t.ask.desktop;
+  event.data.data32[1] = 2;  // on the user's behalf, as a pager asks
+  xcb_send_event(x_.get(), 0, x_.root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(x_.get());
+  t.lastDesktopRequest = Clock::now();
 }
 
 void Iconifier::MarkIconic(xcb_window_t w, std::size_t target) {
@@ -136,6 +179,7 @@ void Iconifier::MarkIconic(xcb_window_t w, std::size_t target) {
 }
 
 void Iconifier::GiveBack(xcb_window_t w, const Marked& m) {
+  if (!m.iconic) return;
   // The program's own hints as they were, or none if it had set none.
   if (!m.hints.empty()) {
     xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
@@ -152,7 +196,12 @@ void Iconifier::Managed(xcb_window_t w) {
     return;
   }
   Target& t = targets_[it->second.target];
-  if (t.chosen == 0) t.chosen = w;
+  if (t.chosen == 0) {
+    t.chosen = w;
+    // Marked iconic before it mapped: only what else was asked is left.
+    if (t.ask.desktop) RequestDesktop(t);
+    if (t.ask.tell && !t.told) Tell(t, true);
+  }
   // The program's other windows marked so far are not its first: give them back.
   for (auto m = marked_.begin(); m != marked_.end();) {
     if (m->second.target == it->second.target && m->first != t.chosen) {
@@ -220,7 +269,7 @@ void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
   }
   if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {
     Managed(e.window);
-  } else if (e.atom == wmHints_ && marked_.count(e.window)) {
+  } else if (e.atom == wmHints_ && marked_.count(e.window) && marked_[e.window].iconic) {
     // The program wrote its own hints over ours before mapping.
     if (x_.Values(e.window, wmState_, wmState_).empty()) MarkIconic(e.window, marked_[e.window].target);
   } else if (e.atom == startupId_ || e.atom == leader_ || e.atom == pid_ || e.atom == type_ ||
@@ -283,19 +332,40 @@ void Iconifier::RequestIconic(xcb_window_t w) {
 void Iconifier::Tick() {
   auto now = Clock::now();
   for (Target& t : targets_) {
-    if (t.done || t.chosen == 0 || now >= t.deadline) continue;
-    int state = State(t.chosen);
-    if (state == static_cast<int>(kIconicState)) {
-      if (t.iconicSince == Clock::time_point{}) t.iconicSince = now;
-      if (now - t.iconicSince >= kSettle) t.done = true;
+    if (t.done) continue;
+    if (now >= t.deadline) {
+      if (t.ask.tell && !t.told) Tell(t, false);
       continue;
     }
-    // Not iconic (yet, or mapped again by the program): ask, and ask again.
-    t.iconicSince = {};
-    auto attrs = x_.Attributes(t.chosen);
-    bool shown = state != 0 || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED);
-    if (shown && now - t.lastRequest >= kAskAgain) RequestIconic(t.chosen);
+    if (t.chosen == 0) continue;
+    bool iconic = !t.ask.iconify || IconicSettled(t, now);
+    bool desktop = !t.ask.desktop || OnDesktop(t, now);
+    if (iconic && desktop && (!t.ask.tell || t.told)) t.done = true;
   }
+}
+
+bool Iconifier::IconicSettled(Target& t, Clock::time_point now) {
+  int state = State(t.chosen);
+  if (state == static_cast<int>(kIconicState)) {
+    if (t.iconicSince == Clock::time_point{}) t.iconicSince = now;
+    return now - t.iconicSince >= kSettle;
+  }
+  // Not iconic (yet, or mapped again by the program): ask, and ask again.
+  t.iconicSince = {};
+  auto attrs = x_.Attributes(t.chosen);
+  bool shown = state != 0 || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED);
+  if (shown && now - t.lastRequest >= kAskAgain) RequestIconic(t.chosen);
+  return false;
+}
+
+bool Iconifier::OnDesktop(Target& t, Clock::time_point now) {
+  // A window manager without that many workspaces, or none: nothing to do.
+  auto count = x_.Values(x_.root(), desktopCount_, XCB_ATOM_CARDINAL);
+  if (count.empty() || *t.ask.desktop >= count.front()) return true;
+  auto desktop = x_.Values(t.chosen, desktop_, XCB_ATOM_CARDINAL);
+  if (State(t.chosen) != kWithdrawnState && !desktop.empty() && desktop.front() == *t.ask.desktop) return true;
+  if (now - t.lastDesktopRequest >= kAskAgain) RequestDesktop(t);
+  return false;
 }
 
 }  // namespace vorl::minimize

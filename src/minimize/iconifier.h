@@ -1,6 +1,7 @@
 #pragma once
-// Iconifies the first top-level window of each program it is told about,
-// and no other window. A window is a program's when its startup id (its own
+// Looks after the first top-level window of each program it is told about,
+// and no other window: iconifies it, moves it to a workspace, tells when it
+// has shown, as each program asks. A window is a program's when its startup id (its own
 // or its client leader's) is the program's, or when the process that owns
 // it is the program or a descendant, or was started with the program's id.
 // A matching window not yet mapped is marked to be mapped iconic, so that it
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,11 +22,19 @@ namespace vorl::minimize {
 
 using Clock = std::chrono::steady_clock;
 
+// What is asked of a program's first window.
+struct WindowAsk {
+  bool iconify = true;
+  std::optional<std::uint32_t> desktop;  // 0-based
+  bool tell = false;                     // answer once it is mapped, or the limit passed
+};
+
 class Iconifier {
  public:
-  explicit Iconifier(XConnection& x);
+  // `answer`: where the lines telling of shown and missed windows go.
+  explicit Iconifier(XConnection& x, std::function<void(pid_t pid, bool shown)> answer = {});
 
-  void AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit);
+  void AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit, WindowAsk ask = {});
   // One event of the X server.
   void Handle(const xcb_generic_event_t* event);
   // Checks and asks again; call on every event, and by NextWake at the latest.
@@ -48,14 +58,18 @@ class Iconifier {
     pid_t pid;
     std::string startupId;
     Clock::time_point deadline;
+    WindowAsk ask;
     xcb_window_t chosen = 0;
     bool done = false;
+    bool told = false;
     Clock::time_point iconicSince{};
     Clock::time_point lastRequest{};
+    Clock::time_point lastDesktopRequest{};
   };
   struct Marked {
     std::size_t target;
     std::vector<std::uint32_t> hints;  // the program's own, to give back; none when it set none
+    bool iconic = true;                // false: only watched, its hints untouched
   };
 
   void Watch(xcb_window_t w);
@@ -66,10 +80,17 @@ class Iconifier {
   void GiveBack(xcb_window_t w, const Marked& m);
   void Managed(xcb_window_t w);
   void RequestIconic(xcb_window_t w);
+  void Chosen(Target& t, xcb_window_t w);
+  void RequestDesktop(Target& t);
+  bool OnDesktop(Target& t, Clock::time_point now);
+  bool IconicSettled(Target& t, Clock::time_point now);
+  void Tell(Target& t, bool shown);
   int State(xcb_window_t w);
 
   XConnection& x_;
-  xcb_atom_t startupId_, leader_, pid_, type_, normal_, dialog_, wmState_, wmHints_, changeState_, clientList_;
+  std::function<void(pid_t, bool)> answer_;
+  xcb_atom_t startupId_, leader_, pid_, type_, normal_, dialog_, wmState_, wmHints_, changeState_, clientList_,
+      desktop_, desktopCount_;
   std::vector<Target> targets_;
   std::map<xcb_window_t, Marked> marked_;
   std::map<xcb_window_t, bool> watched_;  // every window seen, and whether it was passed over for good

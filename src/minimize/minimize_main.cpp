@@ -1,13 +1,16 @@
-// vorlboot-minimize: iconifies the first top-level window of each program it
-// is told about, then exits. It reads "PID STARTUP-ID" lines on standard
-// input, one per started program, until the input ends, and gives up on a
-// program that shows no window within the time limit.
+// vorlboot-minimize: looks after the first top-level window of each program
+// it is told about (iconic, a workspace, telling when it shows), then exits.
+// It reads request lines on standard input, one per started program, until
+// the input ends, answers on the same socket, and gives up on a program that
+// shows no window within the time limit.
 //
 //   vorlboot-minimize [--limit-ms N]
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +25,13 @@ int main(int argc, char** argv) {
   // Without a window manager there is nobody to iconify a window.
   if (x.Values(x.root(), x.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) return 0;
 
-  vorl::minimize::Iconifier iconifier(x);
+  // Answers go back on the socket the requests come on.
+  vorl::minimize::Iconifier iconifier(x, [](pid_t pid, bool shown) {
+    std::string line = shown ? vorl::contract::ShownLine(pid) : vorl::contract::MissedLine(pid);
+    if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
+      (void)!write(1, line.data(), line.size());
+    }
+  });
   std::string pending;
   bool inputOpen = true;
   auto handle = [&](xcb_generic_event_t* event) {
@@ -57,7 +66,10 @@ int main(int argc, char** argv) {
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
           auto request = vorl::contract::ParseRequestLine(pending.substr(0, nl));
           pending.erase(0, nl + 1);
-          if (request) iconifier.AddTarget(request->pid, request->startupId, limit);
+          if (request) {
+            iconifier.AddTarget(request->pid, request->startupId, limit,
+                                {request->iconify, request->desktop, request->tellShown});
+          }
         }
       }
     }

@@ -26,12 +26,30 @@ inline constexpr std::uint16_t kNoAssociation = 31;
 inline constexpr std::uint16_t kStarted = 33;
 }  // namespace shell_result
 
+// What else is asked of a started program's first top-level window.
+struct WindowWish {
+  std::optional<int> workspace;  // 1-based
+  bool tellShown = false;        // LastProgramWindow answers for this program
+  bool operator==(const WindowWish&) const = default;
+};
+
+enum class WindowShown { Yes, NotYet, CannotTell };
+
 class Shell {
  public:
   virtual ~Shell() = default;
   virtual std::uint16_t ShellExecute(const std::string& program,
                                      const std::optional<std::string>& parameters,
                                      int showMode) = 0;
+  // Where windows can be asked for: the plain request and the wish.
+  virtual std::uint16_t ShellExecute(const std::string& program,
+                                     const std::optional<std::string>& parameters, int showMode,
+                                     const WindowWish&) {
+    return ShellExecute(program, parameters, showMode);
+  }
+  // Whether the program started last with tellShown has mapped its first
+  // top-level window.
+  virtual WindowShown LastProgramWindow() { return WindowShown::CannotTell; }
 };
 
 }  // namespace vorl

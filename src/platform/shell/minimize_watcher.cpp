@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -54,15 +55,54 @@ std::string MinimizeWatcher::NewStartupId() {
          std::to_string(random()) + "_TIME0";
 }
 
-void MinimizeWatcher::Watch(pid_t pid, const std::string& startupId) {
+void MinimizeWatcher::Watch(const contract::MinimizeRequest& request) {
   if (socket_ < 0) return;
-  std::string line = contract::RequestLine({pid, startupId});
+  if (request.tellShown) told_[request.pid] = WindowShown::NotYet;
+  std::string line = contract::RequestLine(request);
   // A helper that is gone (no window manager) leaves the programs as they are.
   if (send(socket_, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
     close(socket_);
     socket_ = -1;
     failed_ = true;
   }
+}
+
+}  // namespace vorl
+
+namespace vorl {
+
+void MinimizeWatcher::ReadAnswers() {
+  char buf[512];
+  for (;;) {
+    ssize_t n = recv(socket_, buf, sizeof buf, MSG_DONTWAIT);
+    if (n > 0) {
+      answers_.append(buf, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    // The helper has ended: what it has not told, it never will.
+    close(socket_);
+    socket_ = -1;
+    failed_ = true;
+    break;
+  }
+  for (std::size_t nl; (nl = answers_.find('\n')) != std::string::npos;) {
+    std::string line = answers_.substr(0, nl);
+    answers_.erase(0, nl + 1);
+    if (auto pid = contract::ParseShownLine(line)) {
+      told_[*pid] = WindowShown::Yes;
+    } else if (auto missed = contract::ParseMissedLine(line)) {
+      told_[*missed] = WindowShown::CannotTell;
+    }
+  }
+}
+
+WindowShown MinimizeWatcher::Shown(pid_t pid) {
+  if (socket_ >= 0) ReadAnswers();
+  auto it = told_.find(pid);
+  if (it == told_.end()) return WindowShown::CannotTell;
+  if (it->second == WindowShown::NotYet && socket_ < 0) it->second = WindowShown::CannotTell;
+  return it->second;
 }
 
 }  // namespace vorl

@@ -1,12 +1,16 @@
 #pragma once
-// Asks for programs to be started minimised on X11, where no launch call
-// can: each program gets a fresh startup id, and a helper process iconifies
-// its first window when it appears. One helper serves all the programs
-// started through one watcher; it finishes on its own after we are gone.
+// Asks for what no launch call can do on X11: a program started minimised,
+// or on a given workspace, or telling when its first window shows. Each
+// program gets a fresh startup id, and a helper process looks after its
+// first window when it appears. One helper serves all the programs started
+// through one watcher; it finishes on its own after we are gone.
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 
+#include "contract/helpers.h"
+#include "platform_api/shell.h"
 #include "platform_api/env_lookup.h"
 #include "platform/shell/child_reaper.h"
 
@@ -29,13 +33,17 @@ class MinimizeWatcher {
   // A fresh startup id for the next program, or empty when minimising cannot
   // be done here (Wayland, no X display, no helper).
   std::string NewStartupId();
-  // Has the program's first window iconified.
-  void Watch(pid_t pid, const std::string& startupId);
+  // Has the program's first window looked after as asked.
+  void Watch(const contract::MinimizeRequest& request);
+  // For a program watched with tellShown: whether its window has shown, as
+  // far as the helper's answers so far say.
+  WindowShown Shown(pid_t pid);
   // The helper's process id; 0 while none was needed.
   pid_t HelperPid() const { return helperPid_; }
 
  private:
   bool EnsureHelper();
+  void ReadAnswers();
 
   ChildReaper& reaper_;
   std::string helperPath_;
@@ -44,6 +52,8 @@ class MinimizeWatcher {
   pid_t helperPid_ = 0;
   bool failed_ = false;
   unsigned counter_ = 0;
+  std::string answers_;  // a part line the helper has not ended yet
+  std::map<pid_t, WindowShown> told_;
 };
 
 }  // namespace vorl

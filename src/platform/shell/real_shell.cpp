@@ -37,12 +37,19 @@ struct AfterStart {
   std::string program;  // as the profile names it
   std::string unitId, programName;
   MinimizeWatcher* watcher = nullptr;
-  std::string startupId;  // empty: start normally
+  std::string startupId;  // empty: its window is not looked after
+  contract::MinimizeRequest window;
+  pid_t pid = 0;
   bool noted = false;
 
-  void Started(pid_t pid) {
+  void Started(pid_t started) {
+    pid = started;
     std::string unit = units->PlaceInOwnUnit(pid, unitId, programName);
-    if (!startupId.empty()) watcher->Watch(pid, startupId);
+    if (!startupId.empty()) {
+      window.pid = pid;
+      window.startupId = startupId;
+      watcher->Watch(window);
+    }
     Note(std::to_string(pid), unit);
   }
   // A launch that gave no process of its own (D-Bus activation) is noted too.
@@ -178,18 +185,55 @@ std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, AfterStart
   return ShellResultFromErrno(error);
 }
 
+std::uint16_t Start(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after,
+                    const std::vector<EnvOverride>& childEnv) {
+  switch (plan.kind) {
+    case OpenPlan::Kind::Program:
+      return StartProgram(reaper, plan, after, childEnv);
+    case OpenPlan::Kind::DesktopEntry:
+      return Launch(plan, plan.arguments, LaunchFailure::FromError(), after, childEnv);
+    case OpenPlan::Kind::Document: {
+      GFile* file = g_file_new_for_path(plan.target.c_str());
+      char* uri = g_file_get_uri(file);
+      std::uint16_t result = Launch(plan, {uri}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv);
+      g_free(uri);
+      g_object_unref(file);
+      return result;
+    }
+    case OpenPlan::Kind::Uri:
+      return Launch(plan, {plan.target}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv);
+    case OpenPlan::Kind::Refused:
+      break;
+  }
+  return plan.refusal;
+}
+
 }  // namespace
 
 std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       const std::optional<std::string>& parameters,
                                       int showMode) {
+  return ShellExecute(program, parameters, showMode, WindowWish{});
+}
+
+WindowShown RealShell::LastProgramWindow() {
+  return lastTold_ > 0 ? minimize_.Shown(lastTold_) : WindowShown::CannotTell;
+}
+
+std::uint16_t RealShell::ShellExecute(const std::string& program,
+                                      const std::optional<std::string>& parameters,
+                                      int showMode, const WindowWish& wish) {
+  lastTold_ = 0;
   OpenPlan plan = PlanOpen(program, parameters);
   if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
   AfterStart after;
   after.units = &units_;
   after.record = &record_;
   after.program = program;
-  if (showMode == SW_SHOWMINIMIZED) {
+  after.window.iconify = showMode == SW_SHOWMINIMIZED;
+  if (wish.workspace && *wish.workspace >= 1) after.window.desktop = static_cast<unsigned>(*wish.workspace - 1);
+  after.window.tellShown = wish.tellShown;
+  if (after.window.iconify || after.window.desktop || after.window.tellShown) {
     after.watcher = &minimize_;
     after.startupId = minimize_.NewStartupId();
     // The helper outlives the chooser, so it must not hold the chooser's unit.
@@ -198,25 +242,9 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
       units_.PlaceInOwnUnit(minimize_.HelperPid(), contract::kMinimizeHelperUnitId, "minimise helper");
     }
   }
-  switch (plan.kind) {
-    case OpenPlan::Kind::Program:
-      return StartProgram(reaper_, plan, after, childEnv_);
-    case OpenPlan::Kind::DesktopEntry:
-      return Launch(plan, plan.arguments, LaunchFailure::FromError(), after, childEnv_);
-    case OpenPlan::Kind::Document: {
-      GFile* file = g_file_new_for_path(plan.target.c_str());
-      char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan, {uri}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv_);
-      g_free(uri);
-      g_object_unref(file);
-      return result;
-    }
-    case OpenPlan::Kind::Uri:
-      return Launch(plan, {plan.target}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv_);
-    case OpenPlan::Kind::Refused:
-      break;
-  }
-  return plan.refusal;
+  std::uint16_t result = Start(reaper_, plan, after, childEnv_);
+  if (after.window.tellShown && !after.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
+  return result;
 }
 
 }  // namespace vorl

@@ -27,6 +27,9 @@ class RealShell : public Shell {
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
                              int showMode) override;
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
+                             int showMode, const WindowWish& wish) override;
+  WindowShown LastProgramWindow() override;
   const MinimizeWatcher& Minimizer() const { return minimize_; }
   SessionUnits& Units() { return units_; }
 
@@ -36,6 +39,7 @@ class RealShell : public Shell {
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
   bool helperPlaced_ = false;
+  pid_t lastTold_ = 0;  // the program started last with tellShown
   SessionUnits units_;  // last: its requests are answered before the rest goes
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// The words after a launch entry's closing double quote: when and how its
+// program starts. They never change what is started.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorl {
+
+// What an entry can wait for before its program starts.
+enum class Awaited { Tray, Network, Window };
+const char* AwaitedName(Awaited what);
+
+inline constexpr int kMaxDelaySeconds = 3600;
+inline constexpr int kMaxTimeoutSeconds = 3600;
+inline constexpr int kDefaultTimeoutSeconds = 30;
+inline constexpr int kMaxWorkspace = 1000;
+
+struct EntryOptions {
+  int delaySeconds = 0;
+  std::vector<Awaited> after;  // in the order given, each once
+  int timeoutSeconds = kDefaultTimeoutSeconds;
+  std::optional<int> showMode;   // SW_SHOW or SW_SHOWMINIMIZED; none: StartMinimized says
+  std::optional<int> workspace;  // 1-based
+  bool optional = false;
+  // Passed over by the chooser, named by vorlcheck.
+  std::vector<std::string> unknown;
+  std::vector<std::string> outOfRange;  // a delay=, timeout= or workspace= whose number is not allowed
+
+  bool Waits() const { return delaySeconds > 0 || !after.empty(); }
+};
+
+// From a launch entry's whole value; a value without options gives the defaults.
+EntryOptions ParseEntryOptions(std::string_view value);
+
+}  // namespace vorl

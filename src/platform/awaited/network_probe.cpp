@@ -1,0 +1,92 @@
+#include "platform/awaited/network_probe.h"
+
+#include <gio/gio.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace vorl {
+namespace {
+
+constexpr unsigned kRouteUp = 0x0001;
+constexpr unsigned kRouteReject = 0x0200;
+constexpr guint32 kConnectedGlobal = 70;
+
+std::string FileText(const char* path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Usable(unsigned flags, const std::string& link) {
+  return (flags & kRouteUp) && !(flags & kRouteReject) && link != "lo";
+}
+
+}  // namespace
+
+bool HasDefaultRoute(const std::string& ipv4Routes, const std::string& ipv6Routes) {
+  std::istringstream v4(ipv4Routes);
+  std::string line;
+  std::getline(v4, line);  // the heading
+  while (std::getline(v4, line)) {
+    std::istringstream fields(line);
+    std::string link, destination, gateway, flags;
+    if (!(fields >> link >> destination >> gateway >> flags)) continue;
+    if (destination == "00000000" && Usable(static_cast<unsigned>(std::strtoul(flags.c_str(), nullptr, 16)), link)) return true;
+  }
+  std::istringstream v6(ipv6Routes);
+  while (std::getline(v6, line)) {
+    std::istringstream fields(line);
+    std::string destination, prefix, source, sourcePrefix, nextHop, metric, refs, use, flags, link;
+    if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >> flags >> link)) {
+      continue;
+    }
+    if (destination == std::string(32, '0') && prefix == "00" && Usable(static_cast<unsigned>(std::strtoul(flags.c_str(), nullptr, 16)), link)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+NetworkProbe::~NetworkProbe() {
+  if (systemBus_) g_object_unref(systemBus_);
+}
+
+NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
+  if (!systemBus_) {
+    systemBus_ = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
+    if (!systemBus_) return Manager::Absent;
+    g_dbus_connection_set_exit_on_close(systemBus_, FALSE);
+  }
+  // Not started for our asking: where it does not run, the routes tell.
+  GVariant* reply = g_dbus_connection_call_sync(
+      systemBus_, "org.freedesktop.NetworkManager", "/org/freedesktop/NetworkManager",
+      "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", "org.freedesktop.NetworkManager", "State"),
+      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, nullptr);
+  if (!reply) {
+    if (g_dbus_connection_is_closed(systemBus_)) {
+      g_object_unref(systemBus_);
+      systemBus_ = nullptr;
+    }
+    return Manager::Absent;
+  }
+  GVariant* value = nullptr;
+  g_variant_get(reply, "(v)", &value);
+  guint32 state = g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32) ? g_variant_get_uint32(value) : 0;
+  g_variant_unref(value);
+  g_variant_unref(reply);
+  return state == kConnectedGlobal ? Manager::Online : Manager::Offline;
+}
+
+bool NetworkProbe::Up() {
+  switch (AskNetworkManager()) {
+    case Manager::Online: return true;
+    case Manager::Offline: return false;
+    case Manager::Absent: break;
+  }
+  return HasDefaultRoute(FileText("/proc/net/route"), FileText("/proc/net/ipv6_route"));
+}
+
+}  // namespace vorl

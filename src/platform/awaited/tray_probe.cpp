@@ -1,0 +1,58 @@
+#include "platform/awaited/tray_probe.h"
+
+#include <gio/gio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/session/session_bus.h"
+
+namespace vorl {
+
+TrayProbe::~TrayProbe() {
+  if (x_) xcb_disconnect(x_);
+}
+
+bool TrayProbe::Present() { return SystemTrayOwned() || StatusNotifierWatcherOwned(); }
+
+bool TrayProbe::SystemTrayOwned() {
+  if (!x_ && !xFailed_) {
+    const char* display = std::getenv("DISPLAY");
+    int screen = 0;
+    if (display && *display) x_ = xcb_connect(nullptr, &screen);
+    if (!x_ || xcb_connection_has_error(x_)) {
+      if (x_) xcb_disconnect(x_);
+      x_ = nullptr;
+      xFailed_ = true;
+      return false;
+    }
+    std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
+                              nullptr),
+        &free);
+    if (atom) selection_ = atom->atom;
+  }
+  if (!x_ || selection_ == XCB_ATOM_NONE) return false;
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, selection_), nullptr), &free);
+  return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+bool TrayProbe::StatusNotifierWatcherOwned() {
+  GDBusConnection* bus = SharedSessionBus();
+  if (!bus) return false;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", "org.kde.StatusNotifierWatcher"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000,
+      nullptr, nullptr);
+  g_object_unref(bus);
+  if (!reply) return false;
+  gboolean owned = FALSE;
+  g_variant_get(reply, "(b)", &owned);
+  g_variant_unref(reply);
+  return owned;
+}
+
+}  // namespace vorl

@@ -1,0 +1,28 @@
+#pragma once
+// Whether a tray is there for a program's icon: an owner of the X screen's
+// system tray selection, or of the StatusNotifier watcher on the session bus.
+#include <xcb/xcb.h>
+
+#include <string>
+
+namespace vorl {
+
+class TrayProbe {
+ public:
+  TrayProbe() = default;
+  ~TrayProbe();
+  TrayProbe(const TrayProbe&) = delete;
+  TrayProbe& operator=(const TrayProbe&) = delete;
+
+  bool Present();
+
+ private:
+  bool SystemTrayOwned();
+  static bool StatusNotifierWatcherOwned();
+
+  xcb_connection_t* x_ = nullptr;
+  xcb_atom_t selection_ = XCB_ATOM_NONE;
+  bool xFailed_ = false;
+};
+
+}  // namespace vorl
