@@ -11,6 +11,7 @@
 #include "platform_api/start_log.h"
 #include "platform_api/shell.h"
 #include "platform_api/last_choice.h"
+#include "platform_api/waits.h"
 
 namespace vorl::test {
 
@@ -22,10 +23,19 @@ class RecordingShell : public Shell {
   // Results by program text; 33 for any other.
   std::map<std::string, std::uint16_t> results;
   std::function<void()> onCall;  // runs inside each call, before it returns
+  // What LastProgramWindow answers, each time it is asked.
+  std::function<WindowShown()> lastWindow = [] { return WindowShown::CannotTell; };
+  WindowShown LastProgramWindow() override { return lastWindow(); }
   std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
                              int showMode) override {
+    return ShellExecute(program, parameters, showMode, WindowWish{});
+  }
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
+                             int showMode, const WindowWish& wish) override {
     log_.push_back("open " + program + (parameters ? " [" + *parameters + "]" : "") +
-                   (showMode == SW_SHOWMINIMIZED ? " min" : ""));
+                   (showMode == SW_SHOWMINIMIZED ? " min" : "") +
+                   (wish.workspace ? " workspace=" + std::to_string(*wish.workspace) : "") +
+                   (wish.tellShown ? " tell" : ""));
     if (onCall) onCall();
     auto r = results.find(program);
     return r == results.end() ? shell_result::kStarted : r->second;
@@ -87,6 +97,27 @@ class RecordingLastChoice : public LastChoice {
 
  private:
   CallLog& log_;
+};
+
+// Waits on a clock of its own that only pauses move; the tray and the
+// network come at the times given. Hiding the chooser lands in the log.
+class RecordingWaits : public Waits {
+ public:
+  explicit RecordingWaits(CallLog& log) : log_(log) {}
+  static constexpr std::chrono::milliseconds kNever{-1};
+  std::chrono::milliseconds trayAt{0}, networkAt{0};
+  std::chrono::milliseconds Elapsed() const { return elapsed_; }
+
+  Clock::time_point Now() override { return Clock::time_point{} + elapsed_; }
+  void Pause(std::chrono::milliseconds span) override { elapsed_ += span; }
+  void HideChooser() override { log_.push_back("hide chooser"); }
+  bool TrayPresent() override { return Reached(trayAt); }
+  bool NetworkUp() override { return Reached(networkAt); }
+
+ private:
+  bool Reached(std::chrono::milliseconds at) const { return at >= at.zero() && elapsed_ >= at; }
+  CallLog& log_;
+  std::chrono::milliseconds elapsed_{0};
 };
 
 }  // namespace vorl::test
