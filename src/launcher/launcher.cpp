@@ -109,7 +109,12 @@ void Launcher::WaitBefore(const EntryOptions& options, const std::string& where)
     const auto since = waits_.Now();
     record_.Note("waiting" + about + " timeout=" + std::to_string(options.timeoutSeconds));
     bool met = WaitUntil([&] { return Met(what); }, timeout);
-    record_.Note(std::string(met ? "waited" : "timed-out") + about + " ms=" + Milliseconds(waits_.Now() - since));
+    const std::string ms = " ms=" + Milliseconds(waits_.Now() - since);
+    if (met && what == Awaited::Window && shell_.LastProgramWindow() == WindowShown::CannotTell) {
+      record_.Note("not-waited" + about + ms + " why=\"the window of the program before it could not be watched\"");
+    } else {
+      record_.Note(std::string(met ? "waited" : "timed-out") + about + ms);
+    }
   }
   if (options.delaySeconds > 0) {
     const auto since = waits_.Now();

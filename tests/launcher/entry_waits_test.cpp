@@ -133,5 +133,15 @@ TEST_F(EntryWaits, AWindowThatCannotBeWatchedIsNotWaitedFor) {
   EXPECT_EQ(waits_.Elapsed(), milliseconds(0));
 }
 
+TEST_F(EntryWaits, AWatchThatEndsWithoutTheWindowIsNotCalledAWait) {
+  int asked = 0;
+  // The helper gives up, or ends, while the entry waits.
+  shell_.lastWindow = [&] { return ++asked < 4 ? WindowShown::NotYet : WindowShown::CannotTell; };
+  Run("[C]\na=A,\"a\"\nb=B,\"b\" after=window\n");
+  EXPECT_EQ(log_[3], "record not-waited for=window entry=\"b\" configuration=\"C\" ms=100 "
+                     "why=\"the window of the program before it could not be watched\"");
+  EXPECT_EQ(log_[4], "open b");
+}
+
 }  // namespace
 }  // namespace vorl

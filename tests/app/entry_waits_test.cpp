@@ -1,0 +1,149 @@
+// The real chooser's entries waiting on the real session: a tray started
+// later on the test's display, a default route that appears in a network
+// namespace of the test's own, the window of the program before, and a
+// workspace of openbox's. What was started, and in what order, is read from
+// what really started.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/desktop_session.h"
+#include "support/eventually.h"
+#include "support/recorder_log.h"
+#include "support/temp_dir.h"
+#include "support/window_manager.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+
+class RealWaits : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.ok());
+    ASSERT_TRUE(wm_.ok());
+    test::UseForChooser(dir_, server_.display());
+    test::UseRuntimeDir(dir_);
+    unsetenv("XDG_SESSION_TYPE");
+    // No NetworkManager of the host's: the routes tell.
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket", 1);
+  }
+  void TearDown() override { unsetenv("DBUS_SYSTEM_BUS_ADDRESS"); }
+
+  void Profile(const std::string& text) { dir_.Write("config/VORL.INI", text); }
+  std::string Script(const std::string& name, const std::string& body) {
+    auto path = dir_.Write(name, "#!/bin/sh\n" + body);
+    chmod(path.c_str(), 0755);
+    return path.string();
+  }
+  bool RecordSays(const std::string& text, int ms = 20000) {
+    return Eventually([&] { return test::ReadFile(errors_).find(text) != std::string::npos; }, ms);
+  }
+  std::vector<std::string> Started() {
+    std::vector<std::string> names;
+    for (const auto& r : test::InStartOrder(test::ReadStartRecords(record_))) {
+      names.push_back(r.args.empty() ? "" : r.args.front());
+    }
+    return names;
+  }
+  bool ChooserOnScreen() {
+    test::X11Look x(server_.display());
+    for (xcb_window_t w : x.Children(x.root())) {
+      auto attributes = x.Attributes(w);
+      if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+      for (xcb_window_t c : x.Children(w)) {
+        if (x.Text(c, XCB_ATOM_WM_NAME) == "Vorl Boot") return true;
+      }
+      if (x.Text(w, XCB_ATOM_WM_NAME) == "Vorl Boot") return true;
+    }
+    return false;
+  }
+
+  test::Xvfb server_;
+  test::WindowManager wm_{server_.display()};
+  test::TempDir dir_;
+  std::filesystem::path errors_ = dir_.path() / "errors.txt";
+  std::filesystem::path record_ = dir_.path() / "record.txt";
+  const std::string recorder_ = test::RecorderPath();
+};
+
+TEST_F(RealWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoOn) {
+  Profile("[Options]\nCountdown=0\nDefault=C\nCommon=T\n[Configurations]\n1=C\n"
+          "[C]\nSwapMouse=1\na=A,\"" + recorder_ + " a\"\nb=B,\"" + recorder_ + " b\" after=tray\n"
+          "[T]\nt=T,\"" + recorder_ + " t\"\n");
+  pid_t chooser = test::StartChooser(errors_);
+  ASSERT_TRUE(RecordSays("waiting for=tray entry=\"b\""));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(Started(), std::vector<std::string>{"a"});
+  EXPECT_EQ(test::FirstPointerButton(server_.display()), 1);  // held back with b
+  EXPECT_FALSE(ChooserOnScreen());
+  EXPECT_FALSE(test::Ended(chooser));
+
+  pid_t tray = test::StartProgram({"trayer", "--edge", "bottom"});
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b", "t"}));
+  EXPECT_EQ(test::FirstPointerButton(server_.display()), 3);
+  EXPECT_TRUE(RecordSays("waited for=tray entry=\"b\"", 0));
+  kill(tray, SIGTERM);
+  test::WaitForEnd(tray, std::chrono::seconds(5));
+}
+
+TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\na=A,\"" + recorder_ + " a\" after=network timeout=1\n"
+          "b=B,\"" + recorder_ + " b\" after=network\n");
+  pid_t chooser = test::StartProgram({"unshare", "-n", "--", VORL_BOOT_BINARY}, errors_);
+  ASSERT_TRUE(RecordSays("timed-out for=network entry=\"a\""));
+  ASSERT_TRUE(RecordSays("waiting for=network entry=\"b\""));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(Started(), std::vector<std::string>{"a"});
+
+  // unshare execs the chooser: its pid is the namespace's.
+  const std::string ns = std::to_string(chooser);
+  for (const std::vector<std::string>& ip : std::vector<std::vector<std::string>>{
+           {"link", "add", "v0", "type", "veth", "peer", "name", "v1"},
+           {"link", "set", "v0", "up"},
+           {"link", "set", "v1", "up"},
+           {"addr", "add", "10.200.0.2/24", "dev", "v0"},
+           {"route", "add", "default", "via", "10.200.0.1", "dev", "v0"}}) {
+    std::vector<std::string> command{"nsenter", "-t", ns, "-n", "ip"};
+    command.insert(command.end(), ip.begin(), ip.end());
+    ASSERT_EQ(test::RunTool(command), 0) << ip.front();
+  }
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(RecordSays("waited for=network entry=\"b\"", 0));
+}
+
+TEST_F(RealWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
+  ASSERT_EQ(test::RunTool({"wmctrl", "-n", "4"}), 0);
+  test::X11Look x(server_.display());
+  ASSERT_TRUE(Eventually([&] {
+    auto n = x.Values(x.root(), x.Atom("_NET_NUMBER_OF_DESKTOPS"), XCB_ATOM_CARDINAL);
+    return !n.empty() && n.front() == 4;
+  }));
+  std::string slow = Script("slow.sh", "sleep 1\nexec " + std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window first\n");
+  // What the next program finds when it starts: the window, on its workspace.
+  std::string look = Script("look.sh", "xprop -name first _NET_WM_DESKTOP > \"$1\" 2>&1\n");
+  auto seen = dir_.path() / "seen.txt";
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\nw=W,\"" + slow + "\" workspace=3\nl=L,\"" + look + " " + seen.string() + "\" after=window\n");
+  pid_t chooser = test::StartChooser(errors_);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  EXPECT_TRUE(RecordSays("waited for=window entry=\"l\"", 0));
+  ASSERT_TRUE(Eventually([&] { return !test::ReadFile(seen).empty(); }));
+  EXPECT_EQ(test::ReadFile(seen), "_NET_WM_DESKTOP(CARDINAL) = 2\n");
+  xcb_window_t first = x.Find("first");
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(x.Values(first, x.Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{2});
+  EXPECT_EQ(x.Values(x.root(), x.Atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{0});
+  if (pid_t owner = x.Pid(first); owner > 0) kill(owner, SIGTERM);
+}
+
+}  // namespace
+}  // namespace vorl
