@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <glib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 
 #include "framework/ini_file.h"
 #include "framework/str_to_int.h"
+#include "launcher/entry_options.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_messages.h"
 #include "platform/mouse/desktop_mouse.h"
@@ -76,6 +79,75 @@ std::string Describe(const OpenPlan& plan) {
   return {};
 }
 
+// The file name of the program a command line runs, past an env(1) wrapper
+// and its assignments.
+std::string ProgramOf(const std::vector<std::string>& argv) {
+  std::size_t i = 0;
+  while (i < argv.size() && std::filesystem::path(argv[i]).filename() == "env") {
+    ++i;
+    while (i < argv.size() && (argv[i].find('=') != std::string::npos || argv[i].rfind("-", 0) == 0)) ++i;
+  }
+  return i < argv.size() ? std::filesystem::path(argv[i]).filename().string() : std::string();
+}
+
+// The session's own autostart entries, each name once, the user's first:
+// the program each starts (its file name), and the entry's path.
+std::map<std::string, std::string> AutostartPrograms() {
+  std::vector<std::string> folders;
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  if (configHome && *configHome) {
+    folders.push_back(configHome);
+  } else if (home && *home) {
+    folders.push_back(std::string(home) + "/.config");
+  }
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  std::istringstream list(dirs && *dirs ? dirs : "/etc/xdg");
+  for (std::string dir; std::getline(list, dir, ':');) {
+    if (!dir.empty()) folders.push_back(dir);
+  }
+  std::set<std::string> names;
+  std::map<std::string, std::string> programs;
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/autostart", error)) {
+      if (file.path().extension() != ".desktop" || !names.insert(file.path().filename().string()).second) continue;
+      GKeyFile* keys = g_key_file_new();
+      if (g_key_file_load_from_file(keys, file.path().c_str(), G_KEY_FILE_NONE, nullptr) &&
+          !g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr)) {
+        char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
+        char** argv = nullptr;
+        if (exec && g_shell_parse_argv(exec, nullptr, &argv, nullptr)) {
+          std::string program = ProgramOf(std::vector<std::string>(argv, argv + g_strv_length(argv)));
+          if (!program.empty()) programs.emplace(program, file.path().string());
+        }
+        g_strfreev(argv);
+        g_free(exec);
+      }
+      g_key_file_free(keys);
+    }
+  }
+  return programs;
+}
+
+// The options of an entry, as the start will follow them.
+std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere) {
+  std::vector<std::string> parts;
+  for (Awaited what : o.after) {
+    std::string about = what == Awaited::Tray      ? "waits for a system tray"
+                        : what == Awaited::Network ? "waits for the network"
+                                                   : "waits for the first window of the program before it";
+    parts.push_back(about + " (at most " + std::to_string(o.timeoutSeconds) + " s, then starts anyway)");
+  }
+  if (o.delaySeconds > 0) parts.push_back((o.after.empty() ? "waits " : "then ") + std::to_string(o.delaySeconds) + " s");
+  if (o.showMode) parts.push_back(*o.showMode == SW_SHOWMINIMIZED ? "minimised" : "not minimised");
+  if (o.workspace) parts.push_back("on workspace " + std::to_string(*o.workspace) + " (" + workspacesHere + ")");
+  if (o.optional) parts.push_back("optional: a missing program is passed over without a box");
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
 class Reporter {
  public:
   Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc)
@@ -89,6 +161,16 @@ class Reporter {
     out_ << "RememberLast: " << RememberLastHere() << "\n";
     out_ << "Mouse setting here: " << DescribeMouseRouteHere(std::getenv) << "\n";
     out_ << "Started programs here: " << UnitsHere() << "\n";
+  }
+
+  // Where workspace= reaches in this session.
+  static std::string WorkspacesHere() {
+    const bool wayland = IsWaylandSession(std::getenv);
+    if (!CanMinimizeHere(std::getenv)) return "ignored here: there is no X display";
+    return wayland ? "for X11 programs, through Xwayland on " + std::string(std::getenv("DISPLAY")) +
+                         ", where its window manager has workspaces; native Wayland programs are left where they open"
+                   : "where the window manager has workspaces, on the X display " + std::string(std::getenv("DISPLAY")) +
+                         "; ignored elsewhere";
   }
 
   // Whether the last choice is kept, where, and what is kept now.
@@ -184,6 +266,25 @@ class Reporter {
     }
     OpenPlan plan = PlanOpen(entry->program, entry->parameters);
     out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
+    const std::string where = "entry " + Quoted(key) + " of " + Quoted(configuration);
+    EntryOptions options = ParseEntryOptions(value);
+    if (std::string described = DescribeOptions(options, WorkspacesHere()); !described.empty()) {
+      out_ << "    options: " << described << "\n";
+    }
+    for (const std::string& word : options.unknown) {
+      Warn(where + ": " + Quoted(word) + " is no option; the chooser passes it over");
+    }
+    for (const std::string& word : options.outOfRange) {
+      Warn(where + ": " + Quoted(word) + " is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); "
+           "the chooser passes it over");
+    }
+    WarnIfAutostarted(plan, where);
+    if (plan.kind == OpenPlan::Kind::Refused && options.optional &&
+        (plan.refusal == shell_result::kFileNotFound || plan.refusal == shell_result::kPathNotFound ||
+         plan.refusal == shell_result::kNoAssociation)) {
+      out_ << "    result " << plan.refusal << "; optional, so passed over without a box\n";
+      return;
+    }
     if (plan.kind == OpenPlan::Kind::Refused) {
       std::string box = plan.refusal == shell_result::kNoAssociation
                 ? NoAssociationMessage(entry->program)
@@ -200,6 +301,21 @@ class Reporter {
       out_ << (plan.arguments.empty() ? ", no files" : ", with:" + Arguments(plan.arguments, 0));
     }
     out_ << "\n";
+  }
+
+  // A program the session's autostart also starts would run twice.
+  void WarnIfAutostarted(const OpenPlan& plan, const std::string& where) {
+    if (plan.kind != OpenPlan::Kind::Program && plan.kind != OpenPlan::Kind::DesktopEntry) return;
+    if (!autostart_) autostart_ = AutostartPrograms();
+    std::string program = ProgramOf(plan.arguments);
+    if (plan.kind == OpenPlan::Kind::DesktopEntry) {
+      const char* executable = plan.application ? g_app_info_get_executable(plan.application.get()) : nullptr;
+      program = ProgramOf({executable ? executable : ""});
+    }
+    auto it = autostart_->find(program);
+    if (program.empty() || it == autostart_->end()) return;
+    Warn(where + " starts " + Quoted(program) + ", which the session's autostart entry " + it->second +
+         " starts too: it would run twice");
   }
 
   void DuplicateKeys(const std::vector<std::string>& sections) {
@@ -230,6 +346,7 @@ class Reporter {
   std::ostringstream out_;
   std::vector<std::string> warnings_;
   std::optional<std::string> kept_;
+  std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
 };
 

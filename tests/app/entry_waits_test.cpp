@@ -93,6 +93,21 @@ TEST_F(RealWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoO
   test::WaitForEnd(tray, std::chrono::seconds(5));
 }
 
+TEST_F(RealWaits, ASignalEndsAWaitingChooserAndNothingAfterTheWaitStarts) {
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\nSwapMouse=1\na=A,\"" + recorder_ + " a\"\nb=B,\"" + recorder_ + " b\" delay=600\n");
+  pid_t chooser = test::StartChooser(errors_);
+  ASSERT_TRUE(Eventually([&] { return Started() == std::vector<std::string>{"a"}; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(kill(chooser, SIGTERM), 0);
+  const auto sent = std::chrono::steady_clock::now();
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(10)), -1);
+  // Ended by the signal itself, not killed when the wait for its end gave up.
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+  EXPECT_EQ(Started(), std::vector<std::string>{"a"});
+  EXPECT_EQ(test::FirstPointerButton(server_.display()), 1);
+}
+
 TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
   Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
           "[C]\na=A,\"" + recorder_ + " a\" after=network timeout=1\n"

@@ -68,6 +68,7 @@ class Reports : public testing::TestWithParam<ReportCase> {
     setenv("XDG_SESSION_TYPE", "x11", 1);
     unsetenv("XDG_CURRENT_DESKTOP");
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("DISPLAY");
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
   }
 };
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"warnings", "cases/warnings.ini", 1},
     ReportCase{"range", "cases/range.ini", 1},
     ReportCase{"documents", "cases/documents.ini", 1},
+    ReportCase{"options", "cases/options.ini", 0},
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
     ReportCase{"lookup_none", "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
