@@ -72,7 +72,36 @@ class RealWaits : public testing::Test {
   const std::string recorder_ = test::RecorderPath();
 };
 
-TEST_F(RealWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoOn) {
+// Where the tray comes from: the X screen's tray selection, or the watcher
+// of StatusNotifier items on the session bus.
+enum class TrayKind { SystemTray, StatusNotifierWatcher };
+
+class TrayWaits : public RealWaits, public testing::WithParamInterface<TrayKind> {
+ protected:
+  void SetUp() override {
+    RealWaits::SetUp();
+    if (GetParam() != TrayKind::StatusNotifierWatcher) return;
+    const std::string socket = (dir_.path() / "bus").string();
+    bus_ = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket});
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+  }
+  void TearDown() override {
+    if (bus_ > 0) {
+      kill(bus_, SIGTERM);
+      test::WaitForEnd(bus_, std::chrono::seconds(5));
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    RealWaits::TearDown();
+  }
+  pid_t StartTray() {
+    if (GetParam() == TrayKind::SystemTray) return test::StartProgram({"trayer", "--edge", "bottom"});
+    return test::StartProgram({std::string(VORL_TEST_HELPERS_DIR) + "/vorl_bus_name", "org.kde.StatusNotifierWatcher"});
+  }
+  pid_t bus_ = -1;
+};
+
+TEST_P(TrayWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoOn) {
   Profile("[Options]\nCountdown=0\nDefault=C\nCommon=T\n[Configurations]\n1=C\n"
           "[C]\nSwapMouse=1\na=A,\"" + recorder_ + " a\"\nb=B,\"" + recorder_ + " b\" after=tray\n"
           "[T]\nt=T,\"" + recorder_ + " t\"\n");
@@ -84,7 +113,7 @@ TEST_F(RealWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoO
   EXPECT_FALSE(ChooserOnScreen());
   EXPECT_FALSE(test::Ended(chooser));
 
-  pid_t tray = test::StartProgram({"trayer", "--edge", "bottom"});
+  pid_t tray = StartTray();
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
   EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b", "t"}));
   EXPECT_EQ(test::FirstPointerButton(server_.display()), 3);
@@ -92,6 +121,11 @@ TEST_F(RealWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoO
   kill(tray, SIGTERM);
   test::WaitForEnd(tray, std::chrono::seconds(5));
 }
+
+INSTANTIATE_TEST_SUITE_P(Trays, TrayWaits, testing::Values(TrayKind::SystemTray, TrayKind::StatusNotifierWatcher),
+                         [](const auto& info) {
+                           return info.param == TrayKind::SystemTray ? "SystemTray" : "StatusNotifierWatcher";
+                         });
 
 TEST_F(RealWaits, ASignalEndsAWaitingChooserAndNothingAfterTheWaitStarts) {
   Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
