@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint32_t kIconicState = 3;
 constexpr int kWithdrawnState = 0;
+constexpr int kNormalState = 1;
 constexpr std::uint32_t kStateHint = 1u << 1;
 constexpr std::size_t kHintsLength = 9;  // flags, input, initial_state, icon pixmap/window/x/y/mask, group
 // Iconic for this long without being mapped again: done.
@@ -51,15 +52,16 @@ void Iconifier::AddTarget(pid_t pid, const std::string& startupId, Clock::durati
 bool Iconifier::Waiting() const {
   auto now = Clock::now();
   return std::any_of(targets_.begin(), targets_.end(),
-                     [&](const Target& t) { return !t.done && now < t.deadline; });
+                     [&](const Target& t) { return now < t.deadline && !t.released; });
 }
 
 std::optional<Clock::time_point> Iconifier::NextWake() const {
   std::optional<Clock::time_point> next;
   auto sooner = [&](Clock::time_point at) { if (!next || at < *next) next = at; };
   for (const Target& t : targets_) {
-    if (t.done) continue;
+    if (t.released) continue;
     sooner(t.deadline);
+    if (t.done) continue;
     if (t.chosen == 0) continue;  // its window is told by events
     if (t.ask.iconify) {
       sooner(t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : t.lastRequest + kAskAgain);
@@ -234,6 +236,9 @@ void Iconifier::Handle(const xcb_generic_event_t* event) {
     case XCB_DESTROY_NOTIFY:
       OnDestroy(*reinterpret_cast<const xcb_destroy_notify_event_t*>(event));
       break;
+    case XCB_REPARENT_NOTIFY:
+      OnReparent(*reinterpret_cast<const xcb_reparent_notify_event_t*>(event));
+      break;
     default:
       break;
   }
@@ -268,6 +273,9 @@ void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
     return;
   }
   if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {
+    for (Target& t : targets_) {
+      if (t.done && t.chosen == e.window && t.ask.iconify && State(e.window) == kNormalState) t.released = true;
+    }
     Managed(e.window);
   } else if (e.atom == wmHints_ && marked_.count(e.window) && marked_[e.window].iconic) {
     // The program wrote its own hints over ours before mapping.
@@ -280,6 +288,22 @@ void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
 
 void Iconifier::OnMap(const xcb_map_notify_event_t& e) {
   if (watched_.count(e.window) && !watched_[e.window]) Managed(e.window);
+}
+
+// A program that puts its own window inside another of its windows (Tk
+// wraps each top-level so) has made it part of a top-level, not one; a
+// window manager's frame belongs to the manager's connection instead.
+void Iconifier::OnReparent(const xcb_reparent_notify_event_t& e) {
+  if (e.parent == x_.root() || !watched_.count(e.window) || watched_[e.window]) return;
+  const std::uint32_t mask = xcb_get_setup(x_.get())->resource_id_mask;
+  if ((e.window & ~mask) != (e.parent & ~mask)) return;
+  watched_[e.window] = true;
+  if (auto m = marked_.find(e.window); m != marked_.end()) {
+    GiveBack(e.window, m->second);
+    marked_.erase(m);
+  }
+  Forget(e.window);
+  xcb_flush(x_.get());
 }
 
 // Forgotten with it: the server gives its id out again.
@@ -296,7 +320,7 @@ void Iconifier::Forget(xcb_window_t w) {
   bool reopened = false;
   const auto now = Clock::now();
   for (Target& t : targets_) {
-    if (t.chosen != w || now >= t.deadline) continue;
+    if (t.chosen != w || now >= t.deadline || t.released) continue;
     t.chosen = 0;
     t.done = false;
     t.iconicSince = {};
@@ -340,7 +364,11 @@ void Iconifier::Tick() {
     if (t.chosen == 0) continue;
     bool iconic = !t.ask.iconify || IconicSettled(t, now);
     bool desktop = !t.ask.desktop || OnDesktop(t, now);
-    if (iconic && desktop && (!t.ask.tell || t.told)) t.done = true;
+    if (iconic && desktop && (!t.ask.tell || t.told)) {
+      t.done = true;
+      // Only a window kept iconic is watched on for a splash that goes.
+      t.released = !t.ask.iconify;
+    }
   }
 }
 

@@ -39,7 +39,8 @@ class Iconifier {
   void Handle(const xcb_generic_event_t* event);
   // Checks and asks again; call on every event, and by NextWake at the latest.
   void Tick();
-  // True while a program still waits for its window to end iconic.
+  // True while a program still waits for its window to end iconic, or its
+  // window, done, may yet go (a splash screen) within the program's limit.
   bool Waiting() const;
   // When Tick must run next if no event comes first: a window to ask again,
   // a settling to confirm, a program's limit. None while nothing waits.
@@ -52,6 +53,7 @@ class Iconifier {
   void OnWindowProperty(const xcb_property_notify_event_t& e);
   void OnMap(const xcb_map_notify_event_t& e);
   void OnDestroy(const xcb_destroy_notify_event_t& e);
+  void OnReparent(const xcb_reparent_notify_event_t& e);
   void Forget(xcb_window_t w);
 
   struct Target {
@@ -61,6 +63,7 @@ class Iconifier {
     WindowAsk ask;
     xcb_window_t chosen = 0;
     bool done = false;
+    bool released = false;  // shown again after it was done: the user's now, never reconsidered
     bool told = false;
     Clock::time_point iconicSince{};
     Clock::time_point lastRequest{};

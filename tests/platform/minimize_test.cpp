@@ -61,7 +61,8 @@ TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
   test::X11Look look(server_.display());
   pid_t helper = 0;
   {
-    RealShell shell(kHelper, 30000);
+    // A short limit: the helper watches the windows it took until then.
+    RealShell shell(kHelper, 3000);
     ASSERT_EQ(shell.ShellExecute(kWindow, std::string("first"), SW_SHOWMINIMIZED), 33);
     StartBystander("bystander");
     // A program that ignores its startup id is known by its process id.
@@ -74,7 +75,7 @@ TEST_F(Minimized, EachProgramsFirstWindowIsIconifiedAndNoOtherWindow) {
     usleep(300000);
     EXPECT_EQ(look.State(look.Find("bystander")), 1);
   }
-  EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 5000)) << "the helper is still running";
+  EXPECT_TRUE(Eventually([&] { return Ended(helper); }, 8000)) << "the helper is still running";
   EndWindows(look, {"first", "second"});
 }
 

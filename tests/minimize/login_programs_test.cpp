@@ -1,0 +1,181 @@
+// The programs people start at login, started minimised by the real chooser
+// under each of openbox, xfwm4 and marco, five times each: every start comes
+// right after the chooser's own window was destroyed on the same display,
+// whose id the server gives out again. Every main window ends iconic.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "minimize/window_owner.h"
+#include "support/desktop_session.h"
+#include "support/eventually.h"
+#include "support/temp_dir.h"
+#include "support/window_manager.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+using WindowManagerKind = test::WindowManager::Kind;
+
+constexpr int kRuns = 5;
+
+// A Tk program that shows a plain top-level splash first, its main window
+// while the splash is still up, then drops the splash.
+constexpr const char* kTkSplash = R"(#!/usr/bin/wish
+wm withdraw .
+toplevel .s
+wm title .s Splash
+label .s.l -text Splash
+pack .s.l
+update
+after 300 {
+  wm title . Main
+  label .l -text Main
+  pack .l
+  wm deiconify .
+  after 300 {destroy .s}
+}
+)";
+
+struct LoginProgram {
+  const char* name;
+  std::string program, parameters;  // FF: a fresh Firefox profile folder; TK: the splash script
+  std::string instance;             // WM_CLASS instance of its main window; empty: found by title
+  std::string title;
+};
+void PrintTo(const LoginProgram& p, std::ostream* os) { *os << p.name; }
+
+class LoginPrograms
+    : public testing::TestWithParam<std::tuple<WindowManagerKind, LoginProgram>> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.ok());
+    const LoginProgram& p = std::get<1>(GetParam());
+    std::string program = p.program == "TK" ? "wish" : p.program;
+    if (test::RunTool({"sh", "-c", "command -v " + program + " >/dev/null"}) != 0) {
+      GTEST_SKIP() << program << " is not installed";
+    }
+    test::UseForChooser(dir_, server_.display());
+    test::UseRuntimeDir(dir_);
+    unsetenv("XDG_SESSION_TYPE");
+    setenv("HOME", dir_.path().c_str(), 1);
+    setenv("LANG", "C.UTF-8", 1);
+    // A session bus of the test's own: gnome-terminal's windows come from a
+    // server it activates there.
+    const std::string socket = (dir_.path() / "bus").string();
+    bus_ = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                               "--address=unix:path=" + socket});
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+  }
+  void TearDown() override {
+    EndPrograms();
+    if (bus_ > 0) {
+      kill(bus_, SIGTERM);
+      test::WaitForEnd(bus_, std::chrono::seconds(5));
+    }
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+
+  // The program's main windows among the managed ones.
+  std::vector<xcb_window_t> MainWindows(test::X11Look& x) {
+    const LoginProgram& p = std::get<1>(GetParam());
+    std::vector<xcb_window_t> found;
+    for (xcb_window_t w : x.Managed()) {
+      bool mine = p.instance.empty() ? x.Text(w, XCB_ATOM_WM_NAME) == p.title : x.Instance(w) == p.instance;
+      if (mine) found.push_back(w);
+    }
+    return found;
+  }
+  // Ends what the chooser started, by the processes its windows name.
+  void EndPrograms() {
+    if (!server_.ok()) return;
+    test::X11Look x(server_.display());
+    std::set<pid_t> owners;
+    for (xcb_window_t w : x.Managed()) {
+      // Tk names no pid on its windows: the X server knows it.
+      if (pid_t pid = minimize::OwnerPid(x, w); pid > 0 && pid != getpid()) owners.insert(pid);
+    }
+    for (pid_t pid : owners) kill(pid, SIGKILL);
+    Eventually([&] { return x.Managed().empty(); }, 10000);
+  }
+  std::string Parameters(int run) {
+    const LoginProgram& p = std::get<1>(GetParam());
+    if (p.parameters != "FF") return p.parameters;
+    auto profile = dir_.path() / ("firefox-" + std::to_string(run));
+    std::filesystem::create_directories(profile);
+    return "--no-remote --profile " + profile.string() + " about:blank";
+  }
+  std::string Program() {
+    const LoginProgram& p = std::get<1>(GetParam());
+    if (p.program != "TK") return p.program;
+    auto path = dir_.Write("splashy", kTkSplash);
+    chmod(path.c_str(), 0755);
+    return path.string();
+  }
+
+  test::Xvfb server_;
+  test::TempDir dir_;
+  pid_t bus_ = -1;
+};
+
+TEST_P(LoginPrograms, EndIconicEveryTimeAfterTheChoosersWindowWasDestroyed) {
+  test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
+  ASSERT_TRUE(wm.ok());
+  test::X11Look x(server_.display());
+  int iconic = 0;
+  std::string missed;
+  for (int run = 0; run < kRuns; ++run) {
+    std::string parameters = Parameters(run);
+    dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nStartMinimized=1\nDefault=C\n[Configurations]\n1=C\n"
+                                  "[C]\np=P,\"" + Program() + (parameters.empty() ? "" : " " + parameters) + "\"\n");
+    pid_t chooser = test::StartChooser(dir_.path() / "chooser.err");
+    ASSERT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(60)), 0) << test::ReadFile(dir_.path() / "chooser.err");
+    xcb_window_t w = 0;
+    Eventually([&] {
+      auto found = MainWindows(x);
+      return !found.empty() && x.State(w = found.front()) != 0;
+    }, 30000);
+    if (w) Eventually([&] { return x.State(w) == 3; }, 10000);
+    // Still so a while later: not mapped again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    int state = w ? x.State(w) : 0;
+    if (state == 3) {
+      ++iconic;
+    } else {
+      missed += " run " + std::to_string(run) + " ended in state " + std::to_string(state) + ";";
+    }
+    EndPrograms();
+  }
+  EXPECT_EQ(iconic, kRuns) << missed << " (1 normal, 0 no main window managed within 30 s)";
+}
+
+std::string WmName(WindowManagerKind kind) {
+  switch (kind) {
+    case WindowManagerKind::Openbox: return "Openbox";
+    case WindowManagerKind::Xfwm4: return "Xfwm4";
+    case WindowManagerKind::Marco: return "Marco";
+  }
+  return "Openbox";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LoginPrograms, testing::Combine(
+    testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4, WindowManagerKind::Marco),
+    testing::Values(
+        LoginProgram{"Qt5Terminal", "qterminal", "", "qterminal", ""},
+        LoginProgram{"Qt6DBusViewer", "/usr/lib/qt6/bin/qdbusviewer", "", "qdbusviewer", ""},
+        LoginProgram{"Gtk3Editor", "gedit", "", "gedit", ""},
+        LoginProgram{"Gtk4Editor", "gnome-text-editor", "", "gnome-text-editor", ""},
+        LoginProgram{"GnomeTerminalFromItsServer", "gnome-terminal", "", "gnome-terminal-server", ""},
+        LoginProgram{"Firefox", "firefox-esr", "FF", "Navigator", ""},
+        LoginProgram{"TkWithASplash", "TK", "", "", "Main"})),
+    [](const auto& info) { return WmName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
+
+}  // namespace
+}  // namespace vorl
