@@ -156,6 +156,42 @@ TEST_P(LoginPrograms, EndIconicEveryTimeAfterTheChoosersWindowWasDestroyed) {
   EXPECT_EQ(iconic, kRuns) << missed << " (1 normal, 0 no main window managed within 30 s)";
 }
 
+std::string WmName(WindowManagerKind kind);
+
+// A program that asks something before its main window comes (as vlc's
+// first-start question does): the question is its first window and starts
+// minimised; once the user has answered it, the main window that follows
+// is minimised too.
+class FirstADialog : public LoginPrograms {};
+
+TEST_P(FirstADialog, TheDialogThenTheMainWindowEndIconic) {
+  test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
+  ASSERT_TRUE(wm.ok());
+  test::X11Look x(server_.display());
+  auto script = dir_.Write("asks-first", "#!/bin/sh\nzenity --question --title=Question --text='Share data?'\n"
+                                         "exec xterm -title Main\n");
+  chmod(script.c_str(), 0755);
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nStartMinimized=1\nDefault=C\n[Configurations]\n1=C\n"
+                                "[C]\np=P,\"" + script.string() + "\"\n");
+  pid_t chooser = test::StartChooser(dir_.path() / "chooser.err");
+  ASSERT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(60)), 0);
+  xcb_window_t question = 0;
+  ASSERT_TRUE(Eventually([&] { return (question = x.Find("Question")) != 0 && x.State(question) == 3; }, 20000))
+      << "the question is not iconic: " << (question ? x.State(question) : -1);
+  // The user answers it from the task bar.
+  ASSERT_EQ(test::RunTool({"wmctrl", "-i", "-c", std::to_string(question)}), 0);
+  xcb_window_t main = 0;
+  ASSERT_TRUE(Eventually([&] { return (main = x.Find("Main")) != 0 && x.State(main) != 0; }, 20000));
+  EXPECT_TRUE(Eventually([&] { return x.State(main) == 3; }, 10000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(x.State(main), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FirstADialog, testing::Combine(
+    testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4, WindowManagerKind::Marco),
+    testing::Values(LoginProgram{"ZenityThenXterm", "zenity", "", "", ""})),
+    [](const auto& info) { return WmName(std::get<0>(info.param)); });
+
 std::string WmName(WindowManagerKind kind) {
   switch (kind) {
     case WindowManagerKind::Openbox: return "Openbox";
