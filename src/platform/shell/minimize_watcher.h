@@ -13,6 +13,7 @@
 #include "platform_api/shell.h"
 #include "platform_api/env_lookup.h"
 #include "platform/shell/child_reaper.h"
+#include "platform/shell/helper_channel.h"
 
 namespace vorl {
 
@@ -26,9 +27,6 @@ class MinimizeWatcher {
  public:
   // `helperPath` empty: minimising is never done. The helper is reaped by `reaper`.
   MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs);
-  ~MinimizeWatcher();
-  MinimizeWatcher(const MinimizeWatcher&) = delete;
-  MinimizeWatcher& operator=(const MinimizeWatcher&) = delete;
 
   // A fresh startup id for the next program, or empty when minimising cannot
   // be done here (Wayland, no X display, no helper).
@@ -39,20 +37,11 @@ class MinimizeWatcher {
   // far as the helper's answers so far say.
   WindowShown Shown(pid_t pid);
   // The helper's process id; 0 while none was needed.
-  pid_t HelperPid() const { return helperPid_; }
+  pid_t HelperPid() const { return helper_.Pid(); }
 
  private:
-  bool EnsureHelper();
-  void ReadAnswers();
-
-  ChildReaper& reaper_;
-  std::string helperPath_;
-  int limitMs_;
-  int socket_ = -1;
-  pid_t helperPid_ = 0;
-  bool failed_ = false;
+  HelperChannel helper_;
   unsigned counter_ = 0;
-  std::string answers_;  // a part line the helper has not ended yet
   std::map<pid_t, WindowShown> told_;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+// A helper program that outlives us, started on first need with a socket on
+// its standard input: requests go in as lines, answers come back on it.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/shell/child_reaper.h"
+
+namespace vorl {
+
+class HelperChannel {
+ public:
+  // `command`: the helper and its arguments; empty, and it is never started.
+  HelperChannel(ChildReaper& reaper, std::vector<std::string> command)
+      : reaper_(reaper), command_(std::move(command)) {}
+  ~HelperChannel();
+  HelperChannel(const HelperChannel&) = delete;
+  HelperChannel& operator=(const HelperChannel&) = delete;
+
+  // Starts the helper unless it runs; false when it cannot run.
+  bool Ensure();
+  // One request line; a helper that has left ends the channel.
+  void Send(const std::string& line);
+  // The answer lines that have come, without waiting; false once the helper has left.
+  bool Receive(std::vector<std::string>& lines);
+  bool Open() const { return socket_ >= 0; }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  void Close();
+
+  ChildReaper& reaper_;
+  std::vector<std::string> command_;
+  int socket_ = -1;
+  pid_t pid_ = 0;
+  bool failed_ = false;
+  std::string partial_;  // an answer not ended yet
+};
+
+}  // namespace vorl
