@@ -10,5 +10,6 @@ namespace vorl {
 std::string HelperPath(const char* name);
 inline std::string MinimizeHelperPath() { return HelperPath(contract::kMinimizeHelper); }
 inline std::string ButtonsHelperPath() { return HelperPath(contract::kButtonsHelper); }
+inline std::string WorkspaceHelperPath() { return HelperPath(contract::kWorkspaceHelper); }
 
 }  // namespace vorl

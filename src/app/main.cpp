@@ -63,7 +63,8 @@ int main(int, char** argv) {
     record.Note("passed over the profile " + path + ": " + why);
   });
   vorl::RealLastChoice lastChoice(std::getenv);
-  vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record);
+  vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record,
+                        vorl::WorkspaceHelperPath());
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

@@ -166,6 +166,8 @@ class Reporter {
   // Where workspace= reaches in this session.
   static std::string WorkspacesHere() {
     const bool wayland = IsWaylandSession(std::getenv);
+    const char* sway = std::getenv("SWAYSOCK");
+    if (sway && *sway) return "on sway, through its IPC: the program's first new window";
     if (!CanMinimizeHere(std::getenv)) return "ignored here: there is no X display";
     return wayland ? "for X11 programs, through Xwayland on " + std::string(std::getenv("DISPLAY")) +
                          ", where its window manager has workspaces; native Wayland programs are left where they open"

@@ -18,6 +18,7 @@ namespace vorl::contract {
 inline constexpr const char* kMinimizeHelper = "vorlboot-minimize";
 inline constexpr const char* kButtonsHelper = "vorlboot-buttons";
 inline constexpr const char* kAutostartHelper = "vorlboot-autostart";
+inline constexpr const char* kWorkspaceHelper = "vorlboot-workspace";
 inline constexpr const char* kChooser = "vorlboot";
 
 // vorlboot-minimize [--limit-ms N]: gives up on a program that shows no
@@ -98,6 +99,25 @@ inline std::optional<pid_t> ParseMissedLine(const std::string& line) {
   return static_cast<pid_t>(pid);
 }
 
+// vorlboot-workspace [--limit-ms N], on sway: "PID WORKSPACE" lines on its
+// standard input, the workspace counted from 1; the program's first new
+// window is moved there.
+struct WorkspaceRequest {
+  pid_t pid = 0;
+  int workspace = 0;
+};
+
+inline std::string WorkspaceRequestLine(const WorkspaceRequest& request) {
+  return std::to_string(request.pid) + " " + std::to_string(request.workspace) + "\n";
+}
+
+inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::string& line) {
+  std::istringstream in(line);
+  long pid = 0, workspace = 0;
+  if (!(in >> pid >> workspace) || pid <= 0 || workspace < 1 || workspace > 100000) return std::nullopt;
+  return WorkspaceRequest{static_cast<pid_t>(pid), static_cast<int>(workspace)};
+}
+
 // vorlboot-buttons swapped|normal
 inline constexpr const char* kButtonsSwapped = "swapped";
 inline constexpr const char* kButtonsNormal = "normal";
@@ -106,5 +126,6 @@ inline const char* ButtonsArgument(bool swap) { return swap ? kButtonsSwapped : 
 // The program parts of the helpers' own units, next to the programs'.
 inline constexpr const char* kMinimizeHelperUnitId = "minimize_helper";
 inline constexpr const char* kButtonsHelperUnitId = "buttons_helper";
+inline constexpr const char* kWorkspaceHelperUnitId = "workspace_helper";
 
 }  // namespace vorl::contract

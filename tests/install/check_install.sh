@@ -17,6 +17,7 @@ expect() {  # expect -x|-f PATH
 expect -x bin/vorlboot
 expect -x bin/vorlcheck
 expect -x libexec/vorlboot/vorlboot-minimize
+expect -x libexec/vorlboot/vorlboot-workspace
 expect -x libexec/vorlboot/vorlboot-buttons
 expect -x libexec/vorlboot/vorlboot-autostart
 expect -f share/applications/vorlboot.desktop

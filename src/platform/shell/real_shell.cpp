@@ -231,7 +231,17 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   after.record = &record_;
   after.program = program;
   after.window.iconify = showMode == SW_SHOWMINIMIZED;
-  if (wish.workspace && *wish.workspace >= 1) after.window.desktop = static_cast<unsigned>(*wish.workspace - 1);
+  // sway has workspaces of its own, asked for over its IPC; X window managers through EWMH.
+  const char* sway = std::getenv("SWAYSOCK");
+  const bool onSway = sway && *sway;
+  const bool swayWorkspace = wish.workspace && *wish.workspace >= 1 && onSway && workspaces_.Ensure();
+  if (swayWorkspace && !workspaceHelperPlaced_) {
+    workspaceHelperPlaced_ = true;
+    units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
+  }
+  if (wish.workspace && *wish.workspace >= 1 && !onSway) {
+    after.window.desktop = static_cast<unsigned>(*wish.workspace - 1);
+  }
   after.window.tellShown = wish.tellShown;
   if (after.window.iconify || after.window.desktop || after.window.tellShown) {
     after.watcher = &minimize_;
@@ -244,6 +254,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
   if (after.window.tellShown && !after.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
+  if (swayWorkspace && after.pid > 0) workspaces_.Send(contract::WorkspaceRequestLine({after.pid, *wish.workspace}));
   return result;
 }
 

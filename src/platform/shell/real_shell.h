@@ -19,9 +19,14 @@ class RealShell : public Shell {
   // asked to start minimised start normally.
   // `childEnv`: what the started programs get otherwise than we have it.
   // `record`: each program started, with its pid and unit, is noted there.
+  // `workspaceHelper`: the vorlboot-workspace program, for workspaces on sway.
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = contract::kMinimizeLimit.count(),
-                     std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None())
+                     std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None(),
+                     std::string workspaceHelper = {})
       : childEnv_(std::move(childEnv)), record_(record), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
+        workspaces_(reaper_, workspaceHelper.empty() ? std::vector<std::string>{}
+                                                     : contract::MinimizeCommand(workspaceHelper,
+                                                                                 std::chrono::milliseconds(minimizeLimitMs))),
         units_(record) {}
 
   std::uint16_t ShellExecute(const std::string& program,
@@ -32,13 +37,16 @@ class RealShell : public Shell {
   WindowShown LastProgramWindow() override;
   const MinimizeWatcher& Minimizer() const { return minimize_; }
   SessionUnits& Units() { return units_; }
+  pid_t WorkspaceHelperPid() const { return workspaces_.Pid(); }
 
  private:
   std::vector<EnvOverride> childEnv_;
   StartLog& record_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
+  HelperChannel workspaces_;  // sway's workspaces
   bool helperPlaced_ = false;
+  bool workspaceHelperPlaced_ = false;
   pid_t lastTold_ = 0;  // the program started last with tellShown
   SessionUnits units_;  // last: its requests are answered before the rest goes
 };

@@ -1,0 +1,105 @@
+// vorlboot-workspace: on sway, moves the first new window of each program it
+// is told about to the workspace asked for, then exits. It reads "PID
+// WORKSPACE" lines on standard input until the input ends, and gives up on a
+// program that shows no window within the time limit.
+//
+//   vorlboot-workspace [--limit-ms N]
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "contract/helpers.h"
+#include "process/process_tree.h"
+#include "workspace/new_window.h"
+#include "workspace/sway_ipc.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Target {
+  pid_t pid;
+  int workspace;
+  Clock::time_point deadline;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vorl::workspace;
+  const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
+  const char* socketPath = std::getenv("SWAYSOCK");
+  if (!socketPath) return 1;
+  SwayIpc events(socketPath), commands(socketPath);
+  if (!events.ok() || !commands.ok()) return 1;
+  if (!events.Send(kSubscribe, R"(["window"])") || !events.Read()) return 1;
+
+  std::vector<Target> targets;
+  // Windows that came before their program's request did: for the requests still to come.
+  std::vector<std::pair<NewWindow, Clock::time_point>> unclaimed;
+  auto move = [&](const NewWindow& window, int workspace) {
+    commands.Send(kRunCommand, "[con_id=" + std::to_string(window.container) +
+                                   "] move container to workspace number " + std::to_string(workspace));
+    commands.Read();
+  };
+  // The first window of a target's program goes to its workspace: true when one did.
+  auto claim = [&](const NewWindow& window) {
+    auto target = std::find_if(targets.begin(), targets.end(),
+                               [&](const Target& t) { return vorl::IsSameOrDescendant(window.pid, t.pid); });
+    if (target == targets.end()) return false;
+    move(window, target->workspace);
+    targets.erase(target);
+    return true;
+  };
+  std::string pending;
+  bool inputOpen = true;
+  for (;;) {
+    const auto now = Clock::now();
+    targets.erase(std::remove_if(targets.begin(), targets.end(), [&](const Target& t) { return now >= t.deadline; }),
+                  targets.end());
+    unclaimed.erase(std::remove_if(unclaimed.begin(), unclaimed.end(),
+                                   [&](const auto& w) { return now - w.second >= std::chrono::seconds(2); }),
+                    unclaimed.end());
+    if (!inputOpen && targets.empty()) return 0;
+    int timeout = -1;
+    for (const Target& t : targets) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(t.deadline - now).count();
+      timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
+    }
+    pollfd fds[2] = {{events.fd(), POLLIN, 0}, {0, POLLIN, 0}};
+    poll(fds, inputOpen ? 2 : 1, timeout);
+    if (inputOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
+      char buf[4096];
+      ssize_t n = read(0, buf, sizeof buf);
+      if (n <= 0) {
+        inputOpen = false;
+      } else {
+        pending.append(buf, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+          auto request = vorl::contract::ParseWorkspaceRequestLine(pending.substr(0, nl));
+          pending.erase(0, nl + 1);
+          if (!request) continue;
+          targets.push_back({request->pid, request->workspace, Clock::now() + limit});
+          for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
+            if (claim(w->first)) {
+              unclaimed.erase(w);
+              break;
+            }
+          }
+        }
+      }
+    }
+    if (!(fds[0].revents & (POLLIN | POLLHUP))) continue;
+    auto message = events.Read();
+    if (!message) return 1;  // sway is gone
+    if (message->type != kWindowEvent) continue;
+    auto window = ParseNewWindow(message->payload);
+    if (!window) continue;
+    if (!claim(*window) && inputOpen) unclaimed.push_back({*window, Clock::now()});
+  }
+}
