@@ -122,6 +122,11 @@ int main(int argc, char** argv) {
   if (!server.ok()) return 1;
   setenv("DISPLAY", server.display().c_str(), 1);
   unsetenv("XDG_SESSION_TYPE");
+  // Programs the bus activates (gnome-terminal's server) need the display too.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+    pid_t update = Spawn({"dbus-update-activation-environment", "DISPLAY"});
+    if (update > 0) waitpid(update, nullptr, 0);
+  }
   vorl::test::WindowManager wm(server.display(), manager == "xfwm4" ? Kind::Xfwm4
                                                  : manager == "marco" ? Kind::Marco
                                                                       : Kind::Openbox);
