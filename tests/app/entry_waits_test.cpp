@@ -142,6 +142,22 @@ TEST_F(RealWaits, ASignalEndsAWaitingChooserAndNothingAfterTheWaitStarts) {
   EXPECT_EQ(test::FirstPointerButton(server_.display()), 1);
 }
 
+TEST_F(RealWaits, ABoxComesUpWhileTheChooserIsHiddenAndTheRestGoesOnOnceItIsAnswered) {
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\na=A,\"" + recorder_ + " a\" after=tray timeout=1\nm=M,\"/nonexistent/program\"\n"
+          "c=C,\"" + recorder_ + " c\" delay=1\n");
+  pid_t chooser = test::StartChooser(errors_);
+  test::X11Look x(server_.display());
+  ASSERT_TRUE(Eventually([&] { return x.Find("Error") != 0; }, 20000));
+  EXPECT_FALSE(ChooserOnScreen());
+  EXPECT_EQ(Started(), std::vector<std::string>{"a"});
+  // The window manager gives the box the focus; Return presses its OK.
+  ASSERT_EQ(test::RunTool({"xdotool", "key", "Return"}), 0);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_TRUE(RecordSays("delayed entry=\"c\"", 0));
+}
+
 TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
   Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
           "[C]\na=A,\"" + recorder_ + " a\" after=network timeout=1\n"
