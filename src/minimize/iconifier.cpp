@@ -191,6 +191,18 @@ void Iconifier::GiveBack(xcb_window_t w, const Marked& m) {
   }
 }
 
+void Iconifier::Unmark(xcb_window_t w, const Marked& m) {
+  if (!m.iconic) return;
+  auto hints = x_.Values(w, wmHints_, wmHints_);
+  // Rewritten by the program since: its own already.
+  if (hints.size() < 3 || !(hints[0] & kStateHint) || hints[2] != kIconicState) return;
+  const bool ownState = m.hints.size() >= 3 && (m.hints[0] & kStateHint);
+  hints[0] = ownState ? hints[0] : hints[0] & ~kStateHint;
+  hints[2] = ownState ? m.hints[2] : 0;
+  xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, wmHints_, wmHints_, 32,
+                      static_cast<std::uint32_t>(hints.size()), hints.data());
+}
+
 void Iconifier::Managed(xcb_window_t w) {
   auto it = marked_.find(w);
   if (it == marked_.end()) {
@@ -203,6 +215,12 @@ void Iconifier::Managed(xcb_window_t w) {
     // Marked iconic before it mapped: only what else was asked is left.
     if (t.ask.desktop) RequestDesktop(t);
     if (t.ask.tell && !t.told) Tell(t, true);
+  }
+  // The window manager has read the mark: the program's own initial state
+  // goes back, so that a later map of its own (from a tray) is as it asks.
+  if (auto own = marked_.find(t.chosen); own != marked_.end()) {
+    Unmark(own->first, own->second);
+    marked_.erase(own);
   }
   // The program's other windows marked so far are not its first: give them back.
   for (auto m = marked_.begin(); m != marked_.end();) {
@@ -269,7 +287,12 @@ void Iconifier::OnRootProperty(const xcb_property_notify_event_t& e) {
 void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
   if (!watched_.count(e.window) || watched_[e.window]) return;
   if (e.atom == wmState_ && (e.state == XCB_PROPERTY_DELETE || State(e.window) == kWithdrawnState)) {
-    Forget(e.window);  // withdrawn: as good as gone for its program
+    // Withdrawn: as good as gone for its program. A window taken and then
+    // withdrawn by its program (to a tray) is the program's to show again:
+    // never taken twice.
+    bool taken = std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.chosen == e.window; });
+    Forget(e.window);
+    if (taken) watched_[e.window] = true;
     return;
   }
   if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {

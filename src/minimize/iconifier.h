@@ -81,6 +81,7 @@ class Iconifier {
   bool Eligible(xcb_window_t w);
   void MarkIconic(xcb_window_t w, std::size_t target);
   void GiveBack(xcb_window_t w, const Marked& m);
+  void Unmark(xcb_window_t w, const Marked& m);
   void Managed(xcb_window_t w);
   void RequestIconic(xcb_window_t w);
   void Chosen(Target& t, xcb_window_t w);

@@ -3,6 +3,8 @@
 // DESKTOP_STARTUP_ID, _NET_STARTUP_ID; --no-startup-id leaves the latter out.
 // --splash first shows a plain top-level "argv[1]-splash", shows the main
 // window while it is still up, then destroys it, as a Tk program does.
+// --to-tray withdraws its window once it is iconic and shows it again 1 s
+// later, as a program started to its tray does when the user clicks it.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -39,10 +41,11 @@ static xcb_window_t Show(xcb_connection_t* c, const std::string& title, bool wit
 
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window";
-  bool withStartupId = true, splash = false;
+  bool withStartupId = true, splash = false, toTray = false;
   for (int i = 2; i < argc; ++i) {
     withStartupId = withStartupId && std::strcmp(argv[i], "--no-startup-id") != 0;
     splash = splash || std::strcmp(argv[i], "--splash") == 0;
+    toTray = toTray || std::strcmp(argv[i], "--to-tray") == 0;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) return 1;
@@ -52,6 +55,27 @@ int main(int argc, char** argv) {
     Show(c, title, withStartupId);
     usleep(800000);
     xcb_destroy_window(c, first);
+    xcb_flush(c);
+  } else if (toTray) {
+    xcb_window_t w = Show(c, title, withStartupId);
+    xcb_atom_t wmState = Atom(c, "WM_STATE");
+    for (bool iconic = false; !iconic; usleep(20000)) {
+      auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr);
+      iconic = r && xcb_get_property_value_length(r) >= 4 && *static_cast<uint32_t*>(xcb_get_property_value(r)) == 3;
+      free(r);
+    }
+    // Withdrawn as ICCCM has it: unmapped, and told to the root.
+    xcb_unmap_window(c, w);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = screen->root;
+    unmap.window = w;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&unmap));
+    xcb_flush(c);
+    usleep(1000000);
+    xcb_map_window(c, w);
     xcb_flush(c);
   } else {
     Show(c, title, withStartupId);

@@ -106,6 +106,24 @@ TEST_F(Minimized, TheMainWindowAfterASplashEndsIconic) {
   EndWindows(look, {"app"});
 }
 
+// A program started to its tray: once minimised it withdraws its window, and
+// shows it again when the user asks; then it is shown, not minimised again.
+TEST_F(Minimized, AWindowWithdrawnByItsProgramAndShownAgainIsLeftShown) {
+  test::WindowManager wm(server_.display());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  {
+    RealShell shell(kHelper, 10000);
+    ASSERT_EQ(shell.ShellExecute(kWindow, std::string("tray --to-tray"), SW_SHOWMINIMIZED), 33);
+    ASSERT_TRUE(Eventually([&] { return look.State(look.Find("tray")) == 3; }));
+    ASSERT_TRUE(Eventually([&] { return look.Find("tray") == 0; }));  // withdrawn
+    ASSERT_TRUE(Eventually([&] { return look.State(look.Find("tray")) != 0; }));
+    usleep(700000);
+    EXPECT_EQ(look.State(look.Find("tray")), 1);
+  }
+  EndWindows(look, {"tray"});
+}
+
 TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   test::WindowManager wm(server_.display());
   ASSERT_TRUE(wm.ok());
