@@ -209,7 +209,8 @@ void Iconifier::Managed(xcb_window_t w) {
     Consider(w);
     return;
   }
-  Target& t = targets_[it->second.target];
+  const std::size_t target = it->second.target;
+  Target& t = targets_[target];
   if (t.chosen == 0) {
     t.chosen = w;
     // Marked iconic before it mapped: only what else was asked is left.
@@ -224,7 +225,7 @@ void Iconifier::Managed(xcb_window_t w) {
   }
   // The program's other windows marked so far are not its first: give them back.
   for (auto m = marked_.begin(); m != marked_.end();) {
-    if (m->second.target == it->second.target && m->first != t.chosen) {
+    if (m->second.target == target && m->first != t.chosen) {
       GiveBack(m->first, m->second);
       m = marked_.erase(m);
     } else {

@@ -1,6 +1,7 @@
 #include "workspace/new_window.h"
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -87,7 +88,7 @@ std::optional<NewWindow> ParseNewWindow(std::string_view json) {
   long long id = std::strtoll(members["id"].c_str(), &end, 10);
   if (members["id"].empty() || *end) return std::nullopt;
   long pid = std::strtol(members["pid"].c_str(), &end, 10);
-  if (members["pid"].empty() || *end || pid <= 0) return std::nullopt;
+  if (members["pid"].empty() || *end || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
   return NewWindow{id, static_cast<pid_t>(pid)};
 }
 

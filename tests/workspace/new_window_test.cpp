@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowEvents, testing::Values(
     EventCase{"PidOnlyInsideANestedObject", R"({"change":"new","container":{"id":3,"rect":{"pid":5}}})", std::nullopt},
     EventCase{"NoPid", R"({"change":"new","container":{"id":3}})", std::nullopt},
     EventCase{"BadNumbers", R"({"change":"new","container":{"id":"x","pid":-1}})", std::nullopt},
+    EventCase{"PidBeyondAnyProcess", R"({"change":"new","container":{"id":3,"pid":41111111111111111111}})", std::nullopt},
     EventCase{"Truncated", R"({"change":"new","container":{"id":3,"pi)", std::nullopt},
     EventCase{"NotJson", "i3-ipc", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
