@@ -44,7 +44,7 @@ struct MinimizeRequest {
   std::string startupId;  // may be empty
   bool iconify = true;
   std::optional<unsigned> desktop;  // 0-based, as the window manager counts
-  bool tellShown = false;           // answer with a ShownLine once it is mapped
+  bool tellShown = false;           // answer with an AnswerLine once it is mapped
 };
 
 inline std::string RequestLine(const MinimizeRequest& request) {
@@ -77,26 +77,23 @@ inline std::optional<MinimizeRequest> ParseRequestLine(const std::string& line) 
   return request;
 }
 
-// The helper's answer on the same socket, for a request with tell.
-inline std::string ShownLine(pid_t pid) { return "shown " + std::to_string(pid) + "\n"; }
+// The helper's answer on the same socket, for a request with tell: "shown
+// PID" once the window is mapped, or "missed PID" when none came within the limit.
+struct ShownAnswer {
+  pid_t pid = 0;
+  bool shown = false;
+};
 
-inline std::optional<pid_t> ParseShownLine(const std::string& line) {
-  std::istringstream in(line);
-  std::string word;
-  long pid = 0;
-  if (!(in >> word >> pid) || word != "shown" || pid <= 0) return std::nullopt;
-  return static_cast<pid_t>(pid);
+inline std::string AnswerLine(const ShownAnswer& answer) {
+  return std::string(answer.shown ? "shown " : "missed ") + std::to_string(answer.pid) + "\n";
 }
 
-// Or, for one whose program showed no window within the limit.
-inline std::string MissedLine(pid_t pid) { return "missed " + std::to_string(pid) + "\n"; }
-
-inline std::optional<pid_t> ParseMissedLine(const std::string& line) {
+inline std::optional<ShownAnswer> ParseAnswerLine(const std::string& line) {
   std::istringstream in(line);
   std::string word;
   long pid = 0;
-  if (!(in >> word >> pid) || word != "missed" || pid <= 0) return std::nullopt;
-  return static_cast<pid_t>(pid);
+  if (!(in >> word >> pid) || (word != "shown" && word != "missed") || pid <= 0) return std::nullopt;
+  return ShownAnswer{static_cast<pid_t>(pid), word == "shown"};
 }
 
 // vorlboot-workspace [--limit-ms N], on sway: "PID WORKSPACE" lines on its

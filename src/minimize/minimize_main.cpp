@@ -16,6 +16,7 @@
 
 #include "contract/helpers.h"
 #include "minimize/iconifier.h"
+#include "process/request_input.h"
 #include "xcb/x_connection.h"
 
 int main(int argc, char** argv) {
@@ -27,19 +28,18 @@ int main(int argc, char** argv) {
 
   // Answers go back on the socket the requests come on.
   vorl::minimize::Iconifier iconifier(x, [](pid_t pid, bool shown) {
-    std::string line = shown ? vorl::contract::ShownLine(pid) : vorl::contract::MissedLine(pid);
+    std::string line = vorl::contract::AnswerLine({pid, shown});
     if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
       (void)!write(1, line.data(), line.size());
     }
   });
-  std::string pending;
-  bool inputOpen = true;
+  vorl::RequestInput input;
   auto handle = [&](xcb_generic_event_t* event) {
     iconifier.Handle(event);
     free(event);
   };
   for (;;) {
-    if (!inputOpen && !iconifier.Waiting()) return 0;
+    if (!input.Open() && !iconifier.Waiting()) return 0;
     // Replies read meanwhile may have brought events along: those first, as
     // the socket no longer tells of them.
     if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(x.get())) {
@@ -55,21 +55,12 @@ int main(int argc, char** argv) {
       timeout = static_cast<int>(std::max<long long>(0, left.count()));
     }
     pollfd fds[2] = {{xcb_get_file_descriptor(x.get()), POLLIN, 0}, {0, POLLIN, 0}};
-    poll(fds, inputOpen ? 2 : 1, timeout);
-    if (inputOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
-      char buf[4096];
-      ssize_t n = read(0, buf, sizeof buf);
-      if (n <= 0) {
-        inputOpen = false;
-      } else {
-        pending.append(buf, static_cast<std::size_t>(n));
-        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-          auto request = vorl::contract::ParseRequestLine(pending.substr(0, nl));
-          pending.erase(0, nl + 1);
-          if (request) {
-            iconifier.AddTarget(request->pid, request->startupId, limit,
-                                {request->iconify, request->desktop, request->tellShown});
-          }
+    poll(fds, input.Open() ? 2 : 1, timeout);
+    if (input.Open() && (fds[1].revents & (POLLIN | POLLHUP))) {
+      for (const std::string& line : input.Read()) {
+        if (auto request = vorl::contract::ParseRequestLine(line)) {
+          iconifier.AddTarget(request->pid, request->startupId, limit,
+                              {request->iconify, request->desktop, request->tellShown});
         }
       }
     }

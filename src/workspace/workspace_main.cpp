@@ -15,6 +15,7 @@
 
 #include "contract/helpers.h"
 #include "process/process_tree.h"
+#include "process/request_input.h"
 #include "workspace/new_window.h"
 #include "workspace/sway_ipc.h"
 
@@ -56,8 +57,7 @@ int main(int argc, char** argv) {
     targets.erase(target);
     return true;
   };
-  std::string pending;
-  bool inputOpen = true;
+  vorl::RequestInput input;
   for (;;) {
     const auto now = Clock::now();
     targets.erase(std::remove_if(targets.begin(), targets.end(), [&](const Target& t) { return now >= t.deadline; }),
@@ -65,31 +65,23 @@ int main(int argc, char** argv) {
     unclaimed.erase(std::remove_if(unclaimed.begin(), unclaimed.end(),
                                    [&](const auto& w) { return now - w.second >= std::chrono::seconds(2); }),
                     unclaimed.end());
-    if (!inputOpen && targets.empty()) return 0;
+    if (!input.Open() && targets.empty()) return 0;
     int timeout = -1;
     for (const Target& t : targets) {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(t.deadline - now).count();
       timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
     }
     pollfd fds[2] = {{events.fd(), POLLIN, 0}, {0, POLLIN, 0}};
-    poll(fds, inputOpen ? 2 : 1, timeout);
-    if (inputOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
-      char buf[4096];
-      ssize_t n = read(0, buf, sizeof buf);
-      if (n <= 0) {
-        inputOpen = false;
-      } else {
-        pending.append(buf, static_cast<std::size_t>(n));
-        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-          auto request = vorl::contract::ParseWorkspaceRequestLine(pending.substr(0, nl));
-          pending.erase(0, nl + 1);
-          if (!request) continue;
-          targets.push_back({request->pid, request->workspace, Clock::now() + limit});
-          for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
-            if (claim(w->first)) {
-              unclaimed.erase(w);
-              break;
-            }
+    poll(fds, input.Open() ? 2 : 1, timeout);
+    if (input.Open() && (fds[1].revents & (POLLIN | POLLHUP))) {
+      for (const std::string& line : input.Read()) {
+        auto request = vorl::contract::ParseWorkspaceRequestLine(line);
+        if (!request) continue;
+        targets.push_back({request->pid, request->workspace, Clock::now() + limit});
+        for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
+          if (claim(w->first)) {
+            unclaimed.erase(w);
+            break;
           }
         }
       }
@@ -100,6 +92,6 @@ int main(int argc, char** argv) {
     if (message->type != kWindowEvent) continue;
     auto window = ParseNewWindow(message->payload);
     if (!window) continue;
-    if (!claim(*window) && inputOpen) unclaimed.push_back({*window, Clock::now()});
+    if (!claim(*window) && input.Open()) unclaimed.push_back({*window, Clock::now()});
   }
 }

@@ -44,10 +44,8 @@ WindowShown MinimizeWatcher::Shown(pid_t pid) {
   std::vector<std::string> lines;
   bool open = helper_.Receive(lines);
   for (const std::string& line : lines) {
-    if (auto shown = contract::ParseShownLine(line)) {
-      told_[*shown] = WindowShown::Yes;
-    } else if (auto missed = contract::ParseMissedLine(line)) {
-      told_[*missed] = WindowShown::CannotTell;
+    if (auto answer = contract::ParseAnswerLine(line)) {
+      told_[answer->pid] = answer->shown ? WindowShown::Yes : WindowShown::CannotTell;
     }
   }
   auto it = told_.find(pid);
