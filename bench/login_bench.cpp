@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
                            (dir / "empty").string() +
                            " /usr/lib/systemd/user-generators/systemd-xdg-autostart-generator " +
                            unitDir.string() + " " + unitDir.string() + " " + unitDir.string();
-    std::system(generate.c_str());
-    std::system(("systemctl --user set-environment VORL_STAMP_FILE=" + stamps.string() +
+    (void)!std::system(generate.c_str());
+    (void)!std::system(("systemctl --user set-environment VORL_STAMP_FILE=" + stamps.string() +
                  " && systemctl --user daemon-reload").c_str());
     for (int i = 1; i <= kPrograms; ++i) {
       char unit[40];

@@ -26,7 +26,9 @@ class ScopeNames : public testing::TestWithParam<ScopeCase> {};
 TEST_P(ScopeNames, FitTheLimitWithPrefixAndPid) {
   const auto& c = GetParam();
   std::string name = ScopeName(c.program, c.pid);
-  if (!c.expected.empty()) EXPECT_EQ(name, c.expected);
+  if (!c.expected.empty()) {
+    EXPECT_EQ(name, c.expected);
+  }
   EXPECT_LE(name.size(), kUnitNameMax);
   EXPECT_EQ(name.rfind("app-vorlboot-", 0), 0u);
   std::string tail = "-" + std::to_string(c.pid) + ".scope";
@@ -38,7 +40,9 @@ TEST_P(ScopeNames, FitTheLimitWithPrefixAndPid) {
     EXPECT_EQ(part[at + 1], 'x');
   }
   // Never half a character: the cut Cyrillic name ends with a whole letter.
-  if (c.program.find('\xd0') != std::string::npos) EXPECT_EQ(part.substr(part.size() - 8), "\\xd0\\xb6");
+  if (c.program.find('\xd0') != std::string::npos) {
+    EXPECT_EQ(part.substr(part.size() - 8), "\\xd0\\xb6");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScopeNames, testing::Values(
