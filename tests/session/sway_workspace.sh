@@ -8,26 +8,14 @@ build=$(cd "$1" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "skipped: needs root to make sway's user"; exit 77; }
 command -v sway >/dev/null || { echo "skipped: no sway"; exit 77; }
 command -v weston-terminal >/dev/null || { echo "skipped: no weston-terminal"; exit 77; }
-user=vorl-sway-test
-id "$user" >/dev/null 2>&1 || useradd -M -s /usr/sbin/nologin "$user"
+. "$(dirname "$0")/../support/headless_sway.sh"
 
 work=$(mktemp -d)
-chmod 755 "$work"
-runtime=$work/sway-runtime
-mkdir -m 700 "$runtime"
-chown "$user" "$runtime"
+terminal=""
+trap '[ -n "$terminal" ] && kill $terminal 2>/dev/null; end_headless_sway; rm -rf "$work"' EXIT
+start_headless_sway "$work"
 mine=$work/runtime
 mkdir -m 700 "$mine"
-printf 'xwayland disable\n' >"$work/sway.conf"
-chmod 644 "$work/sway.conf"
-runuser -u "$user" -- env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
-  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-sway_pid=$!
-terminal=""
-trap '[ -n "$terminal" ] && kill $terminal 2>/dev/null; kill $(pgrep -P $sway_pid) $sway_pid 2>/dev/null || true; wait $sway_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do ls "$runtime"/sway-ipc.*.sock >/dev/null 2>&1 && [ -S "$runtime/wayland-1" ] && break; sleep 0.1; done
-swaysock=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
-[ -n "$swaysock" ] || { tail "$work/sway.log"; echo "FAILED: sway did not start"; exit 1; }
 
 mkdir -p "$work/config"
 printf '[Options]\nCountdown=0\nDefault=L\n[Configurations]\n1=L\n[L]\nt=T,"weston-terminal" workspace=3\n' \
