@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
+#include "support/chooser_desktop.h"
 #include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/recorder_log.h"
@@ -22,13 +24,11 @@ namespace {
 
 using test::Eventually;
 
-class RealWaits : public testing::Test {
+class RealWaits : public test::ChooserDesktopTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.ok());
-    ASSERT_TRUE(wm_.ok());
-    test::UseForChooser(dir_, server_.display());
-    test::UseRuntimeDir(dir_);
+    ChooserDesktopTest::SetUp();
+    if (HasFatalFailure()) return;
     unsetenv("XDG_SESSION_TYPE");
     // No NetworkManager of the host's: the routes tell.
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket", 1);
@@ -44,13 +44,7 @@ class RealWaits : public testing::Test {
   bool RecordSays(const std::string& text, int ms = 20000) {
     return Eventually([&] { return test::ReadFile(errors_).find(text) != std::string::npos; }, ms);
   }
-  std::vector<std::string> Started() {
-    std::vector<std::string> names;
-    for (const auto& r : test::InStartOrder(test::ReadStartRecords(record_))) {
-      names.push_back(r.args.empty() ? "" : r.args.front());
-    }
-    return names;
-  }
+  std::vector<std::string> Started() { return test::FirstArguments(test::ReadStartRecords(record_)); }
   bool ChooserOnScreen() {
     test::X11Look x(server_.display());
     for (xcb_window_t w : x.Children(x.root())) {
@@ -64,9 +58,6 @@ class RealWaits : public testing::Test {
     return false;
   }
 
-  test::Xvfb server_;
-  test::WindowManager wm_{server_.display()};
-  test::TempDir dir_;
   std::filesystem::path errors_ = dir_.path() / "errors.txt";
   std::filesystem::path record_ = dir_.path() / "record.txt";
   const std::string recorder_ = test::RecorderPath();
@@ -80,25 +71,20 @@ class TrayWaits : public RealWaits, public testing::WithParamInterface<TrayKind>
  protected:
   void SetUp() override {
     RealWaits::SetUp();
+    if (HasFatalFailure()) return;
     if (GetParam() != TrayKind::StatusNotifierWatcher) return;
-    const std::string socket = (dir_.path() / "bus").string();
-    bus_ = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket});
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+    bus_.emplace(dir_);
+    ASSERT_TRUE(bus_->ok());
   }
   void TearDown() override {
-    if (bus_ > 0) {
-      kill(bus_, SIGTERM);
-      test::WaitForEnd(bus_, std::chrono::seconds(5));
-      unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
+    bus_.reset();
     RealWaits::TearDown();
   }
   pid_t StartTray() {
     if (GetParam() == TrayKind::SystemTray) return test::StartProgram({"trayer", "--edge", "bottom"});
     return test::StartProgram({std::string(VORL_TEST_HELPERS_DIR) + "/vorl_bus_name", "org.kde.StatusNotifierWatcher"});
   }
-  pid_t bus_ = -1;
+  std::optional<test::PrivateSessionBus> bus_;
 };
 
 TEST_P(TrayWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoOn) {

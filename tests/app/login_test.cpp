@@ -180,17 +180,13 @@ TEST(Login, TheBusGoingAwayWhileABoxIsOpenLosesNothing) {
             "[C]\nc=C,\"" + test::RecorderPath() + " c\"\n");
   test::UseForChooser(dir, server.display());
   UseRuntimeDir(dir);
-  const std::string socket = (dir.path() / "bus").string();
-  pid_t daemon = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                     "--address=unix:path=" + socket});
-  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
-  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+  test::PrivateSessionBus bus(dir);
+  ASSERT_TRUE(bus.ok());
 
   pid_t chooser = StartChooser(dir.path() / "chooser.err");
   test::X11Look look(server.display());
   ASSERT_TRUE(Eventually([&] { return look.Find("Error") != 0; }));
-  kill(daemon, SIGKILL);
-  waitpid(daemon, nullptr, 0);
+  bus.Kill();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(waitpid(chooser, nullptr, WNOHANG), 0)
       << "the chooser ended with the bus: " << test::ReadFile(dir.path() / "chooser.err");

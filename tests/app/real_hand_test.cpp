@@ -181,11 +181,7 @@ TEST_P(RealHand, TheRowShownIsTheRowStartedOnce) {
   ASSERT_TRUE(ended || Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }, 30000));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  std::vector<std::string> started;
-  for (const auto& r : test::InStartOrder(test::ReadStartRecords(record))) {
-    started.push_back(r.args.empty() ? "" : r.args.front());
-  }
-  EXPECT_EQ(started, s.started);
+  EXPECT_EQ(test::FirstArguments(test::ReadStartRecords(record)), s.started);
   EXPECT_EQ(highlightedAtStart, s.highlightedAtStart);
 }
 

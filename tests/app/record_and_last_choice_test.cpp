@@ -17,6 +17,7 @@
 #include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/recorder_log.h"
+#include "support/chooser_desktop.h"
 #include "support/temp_dir.h"
 #include "support/window_manager.h"
 #include "support/xvfb.h"
@@ -27,13 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using test::Eventually;
 
-class RealChooser : public testing::Test {
+class RealChooser : public test::ChooserDesktopTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.ok());
-    ASSERT_TRUE(wm_.ok());
-    test::UseForChooser(dir_, server_.display());
-    test::UseRuntimeDir(dir_);
+    ChooserDesktopTest::SetUp();
+    if (HasFatalFailure()) return;
     setenv("XDG_STATE_HOME", (dir_.path() / "state").c_str(), 1);
     unsetenv("XDG_CURRENT_DESKTOP");
     setenv("XDG_SESSION_TYPE", "x11", 1);
@@ -54,19 +53,14 @@ class RealChooser : public testing::Test {
   }
   std::string Window() { return std::to_string(look_.Find("Vorl Boot")); }
   fs::path Kept() const { return dir_.path() / "state/vorlboot/last"; }
+  // What started since the last look.
   std::vector<std::string> Started() {
-    std::vector<std::string> args;
-    for (const auto& r : test::InStartOrder(test::ReadStartRecords(dir_.path() / "record.txt"))) {
-      args.push_back(r.args.empty() ? "" : r.args[0]);
-    }
+    std::vector<std::string> args = test::FirstArguments(test::ReadStartRecords(dir_.path() / "record.txt"));
     fs::remove(dir_.path() / "record.txt");
     return args;
   }
 
-  test::Xvfb server_;
-  test::WindowManager wm_{server_.display()};
   test::X11Look look_{server_.display()};
-  test::TempDir dir_;
 };
 
 std::string TwoRows(int countdown) {

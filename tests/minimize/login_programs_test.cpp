@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -68,19 +69,12 @@ class LoginPrograms
     setenv("LANG", "C.UTF-8", 1);
     // A session bus of the test's own: gnome-terminal's windows come from a
     // server it activates there.
-    const std::string socket = (dir_.path() / "bus").string();
-    bus_ = test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                               "--address=unix:path=" + socket});
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }));
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+    bus_.emplace(dir_);
+    ASSERT_TRUE(bus_->ok());
   }
   void TearDown() override {
     EndPrograms();
-    if (bus_ > 0) {
-      kill(bus_, SIGTERM);
-      test::WaitForEnd(bus_, std::chrono::seconds(5));
-    }
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    bus_.reset();
   }
 
   // The program's main windows among the managed ones.
@@ -122,7 +116,7 @@ class LoginPrograms
 
   test::Xvfb server_;
   test::TempDir dir_;
-  pid_t bus_ = -1;
+  std::optional<test::PrivateSessionBus> bus_;
 };
 
 TEST_P(LoginPrograms, EndIconicEveryTimeAfterTheChoosersWindowWasDestroyed) {

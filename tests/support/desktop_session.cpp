@@ -1,5 +1,6 @@
 #include "support/desktop_session.h"
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -39,6 +40,28 @@ int FirstPointerButton(const std::string& display) {
   free(reply);
   xcb_disconnect(c);
   return first;
+}
+
+PrivateSessionBus::PrivateSessionBus(const TempDir& dir) {
+  const std::string socket = (dir.path() / "bus").string();
+  pid_ = StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket});
+  for (int i = 0; i < 200 && !std::filesystem::exists(socket) && !Ended(pid_); ++i) usleep(25000);
+  ok_ = std::filesystem::exists(socket);
+  if (ok_) setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+}
+
+PrivateSessionBus::~PrivateSessionBus() {
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  WaitForEnd(pid_, std::chrono::seconds(5));
+}
+
+void PrivateSessionBus::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 SilentSocket::SilentSocket(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {

@@ -27,6 +27,23 @@ pid_t StartChooser(const std::filesystem::path& errors = {}, const std::vector<s
 // Logical button 1 of the X server's pointer map: 1 normal, 3 swapped.
 int FirstPointerButton(const std::string& display);
 
+// A dbus-daemon of the test's own at DIR/bus: the session bus of this
+// process and of what it starts while it lives. Ended by its pid.
+class PrivateSessionBus {
+ public:
+  explicit PrivateSessionBus(const TempDir& dir);
+  ~PrivateSessionBus();
+  PrivateSessionBus(const PrivateSessionBus&) = delete;
+  PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+  bool ok() const { return ok_; }
+  // Gone at once, as when the bus crashes.
+  void Kill();
+
+ private:
+  pid_t pid_ = -1;
+  bool ok_ = false;
+};
+
 // A socket that takes connections and never says a word: a sick bus.
 class SilentSocket {
  public:

@@ -50,4 +50,10 @@ std::vector<StartRecord> InStartOrder(std::vector<StartRecord> records) {
   return records;
 }
 
+std::vector<std::string> FirstArguments(const std::vector<StartRecord>& records) {
+  std::vector<std::string> first;
+  for (const StartRecord& r : InStartOrder(records)) first.push_back(r.args.empty() ? "" : r.args.front());
+  return first;
+}
+
 }  // namespace vorl::test

@@ -27,6 +27,9 @@ std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& file, 
 // order, while the records of programs running side by side may land in any order.
 std::vector<StartRecord> InStartOrder(std::vector<StartRecord> records);
 
+// The first argument of each program started, in start order ("" for none).
+std::vector<std::string> FirstArguments(const std::vector<StartRecord>& records);
+
 inline std::string RecorderPath() { return std::string(VORL_TEST_HELPERS_DIR) + "/vorl_recorder"; }
 
 }  // namespace vorl::test
