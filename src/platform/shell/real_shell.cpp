@@ -37,17 +37,15 @@ struct AfterStart {
   std::string program;  // as the profile names it
   std::string unitId, programName;
   MinimizeWatcher* watcher = nullptr;
-  std::string startupId;  // empty: its window is not looked after
-  contract::MinimizeRequest window;
+  contract::MinimizeRequest window;  // its startup id empty: its window is not looked after
   pid_t pid = 0;
   bool noted = false;
 
   void Started(pid_t started) {
     pid = started;
     std::string unit = units->PlaceInOwnUnit(pid, unitId, programName);
-    if (!startupId.empty()) {
+    if (!window.startupId.empty()) {
       window.pid = pid;
-      window.startupId = startupId;
       watcher->Watch(window);
     }
     Note(std::to_string(pid), unit);
@@ -110,7 +108,9 @@ GAppLaunchContext* LaunchContext(const AfterStart& after, const std::vector<EnvO
       g_app_launch_context_unsetenv(context, o.name.c_str());
     }
   }
-  if (!after.startupId.empty()) g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", after.startupId.c_str());
+  if (!after.window.startupId.empty()) {
+    g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", after.window.startupId.c_str());
+  }
   return context;
 }
 
@@ -172,7 +172,7 @@ std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, AfterStart
   options.overrides = childEnv;
   pid_t pid = 0;
   options.pidOut = &pid;
-  if (!after.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + after.startupId);
+  if (!after.window.startupId.empty()) options.extraEnv.push_back("DESKTOP_STARTUP_ID=" + after.window.startupId);
   int error = SpawnDetached(reaper, plan.target, plan.arguments, options);
   if (error == 0) {
     NameForUnit(plan, after);
@@ -245,7 +245,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   after.window.tellShown = wish.tellShown;
   if (after.window.iconify || after.window.desktop || after.window.tellShown) {
     after.watcher = &minimize_;
-    after.startupId = minimize_.NewStartupId();
+    after.window.startupId = minimize_.NewStartupId();
     // The helper outlives the chooser, so it must not hold the chooser's unit.
     if (minimize_.HelperPid() > 0 && !helperPlaced_) {
       helperPlaced_ = true;
@@ -253,7 +253,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     }
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
-  if (after.window.tellShown && !after.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
+  if (after.window.tellShown && !after.window.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
   if (swayWorkspace && after.pid > 0) workspaces_.Send(contract::WorkspaceRequestLine({after.pid, *wish.workspace}));
   return result;
 }
