@@ -122,7 +122,7 @@ void Iconifier::Consider(xcb_window_t w) {
   auto attrs = x_.Attributes(w);
   bool managed = !x_.Values(w, wmState_, wmState_).empty();
   if (managed || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED)) {
-    Chosen(t, w);
+    Chosen(t, w, /*markedIconic=*/false);
     return;
   }
   if (t.ask.iconify) {
@@ -138,9 +138,9 @@ void Iconifier::Consider(xcb_window_t w) {
   }
 }
 
-void Iconifier::Chosen(Target& t, xcb_window_t w) {
+void Iconifier::Chosen(Target& t, xcb_window_t w, bool markedIconic) {
   t.chosen = w;
-  if (t.ask.iconify) RequestIconic(w);
+  if (t.ask.iconify && !markedIconic) RequestIconic(w);
   if (t.ask.desktop) RequestDesktop(t);
   if (t.ask.tell && !t.told) Tell(t, true);
 }
@@ -211,12 +211,8 @@ void Iconifier::Managed(xcb_window_t w) {
   }
   const std::size_t target = it->second.target;
   Target& t = targets_[target];
-  if (t.chosen == 0) {
-    t.chosen = w;
-    // Marked iconic before it mapped: only what else was asked is left.
-    if (t.ask.desktop) RequestDesktop(t);
-    if (t.ask.tell && !t.told) Tell(t, true);
-  }
+  // Marked iconic before it mapped: only what else was asked is left.
+  if (t.chosen == 0) Chosen(t, w, /*markedIconic=*/it->second.iconic);
   // The window manager has read the mark: the program's own initial state
   // goes back, so that a later map of its own (from a tray) is as it asks.
   if (auto own = marked_.find(t.chosen); own != marked_.end()) {

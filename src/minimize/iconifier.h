@@ -84,7 +84,9 @@ class Iconifier {
   void Unmark(xcb_window_t w, const Marked& m);
   void Managed(xcb_window_t w);
   void RequestIconic(xcb_window_t w);
-  void Chosen(Target& t, xcb_window_t w);
+  // The window taken for `t`: asked for what the program asks, the iconic
+  // state only where no mark asked for it before it mapped.
+  void Chosen(Target& t, xcb_window_t w, bool markedIconic);
   void RequestDesktop(Target& t);
   bool OnDesktop(Target& t, Clock::time_point now);
   bool IconicSettled(Target& t, Clock::time_point now);
