@@ -15,6 +15,7 @@
 #include "platform/record/standard_error_log.h"
 #include "platform/session/display_claim.h"
 #include "platform/state/real_last_choice.h"
+#include "platform/surroundings/real_surroundings.h"
 #include "platform/session/session_bus.h"
 
 #include <chrono>
@@ -69,7 +70,9 @@ int main(int, char** argv) {
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::QtWaits waits;
-  vorl::Platform platform{profile, shell, mouse, dialogs, timer, vorl::kListBoxCapacity, record, lastChoice, waits};
+  vorl::RealSurroundings surroundings(std::getenv);
+  vorl::Platform platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
+                          record,  lastChoice, waits, surroundings};
   vorl::ProgramState state;
 
   vorl::TApplication Application(dialogs);

@@ -1,22 +1,41 @@
-// vorlcheck [PROFILE]: tells what the chooser would do with its profile,
-// or with PROFILE, and starts nothing.
+// vorlcheck [--plan] [PROFILE]: tells what the chooser would do with its
+// profile, or with PROFILE, and starts nothing.
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "check/profile_report.h"
+#include "check/start_plan.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vorlcheck [--plan] [PROFILE]\n"
+    "Reads the profile the chooser would read (or PROFILE), starts nothing, changes\n"
+    "nothing, and prints what the chooser would do. Exit status: 0 it would start\n"
+    "without an error box, 1 a start would show one, 2 the profile cannot be read.\n"
+    "  --plan  prints instead the lines the chooser's start record would have if\n"
+    "          the count ran out now, without pids, units and times.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))) {
-    std::fprintf(argc > 2 ? stderr : stdout,
-                 "usage: vorlcheck [PROFILE]\n"
-                 "Reads the profile the chooser would read (or PROFILE), starts nothing, changes\n"
-                 "nothing, and prints what the chooser would do. Exit status: 0 it would start\n"
-                 "without an error box, 1 a start would show one, 2 the profile cannot be read.\n");
-    return argc > 2 ? 2 : 0;
+  bool plan = argc > 1 && std::strcmp(argv[1], "--plan") == 0;
+  int rest = argc - 1 - (plan ? 1 : 0);
+  const char* profile = rest == 1 ? argv[argc - 1] : "";
+  if (rest > 1 || (rest == 1 && (std::strcmp(profile, "--help") == 0 || std::strcmp(profile, "-h") == 0))) {
+    std::fputs(kUsage, rest > 1 ? stderr : stdout);
+    return rest > 1 ? 2 : 0;
   }
   try {
-    vorl::ProfileReport report = vorl::CheckProfile(argc == 2 ? argv[1] : "");
+    if (plan) {
+      vorl::StartPlan start = vorl::PlanStart(profile);
+      std::fputs(start.lines.c_str(), stdout);
+      std::fputs(start.error.c_str(), stderr);
+      return start.exitStatus;
+    }
+    vorl::ProfileReport report = vorl::CheckProfile(profile);
     std::fputs(report.text.c_str(), stdout);
     return report.exitStatus;
   } catch (const std::bad_alloc&) {

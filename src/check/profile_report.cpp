@@ -20,6 +20,7 @@
 
 #include "framework/ini_file.h"
 #include "framework/str_to_int.h"
+#include "launcher/entry_conditions.h"
 #include "launcher/entry_options.h"
 #include "launcher/launch_entry.h"
 #include "launcher/launch_messages.h"
@@ -32,6 +33,7 @@
 #include "platform/shell/minimize_watcher.h"
 #include "platform_api/shell.h"
 #include "platform/state/real_last_choice.h"
+#include "platform/surroundings/real_surroundings.h"
 #include "text/text_limits.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
@@ -145,6 +147,43 @@ std::string DescribeOptions(const EntryOptions& o, const std::string& workspaces
   if (o.optional) parts.push_back("optional: a missing program is passed over without a box");
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ":") + name;
+  return out;
+}
+
+// What a condition is judged by here, for the reader to see why it holds or not.
+std::string Grounds(const EntryCondition& c, Surroundings& here) {
+  switch (c.kind) {
+    case ConditionKind::Desktop:
+    case ConditionKind::NotDesktop: {
+      std::vector<std::string> desktops = here.CurrentDesktops();
+      return desktops.empty() ? "XDG_CURRENT_DESKTOP is unset" : "XDG_CURRENT_DESKTOP is " + Listed(desktops);
+    }
+    case ConditionKind::Session: {
+      std::string kind = here.SessionKind();
+      return kind.empty() ? "the kind of session cannot be told" : "this is a " + kind + " session";
+    }
+    case ConditionKind::Host:
+      return "this machine is " + Quoted(here.HostName());
+    case ConditionKind::Hours:
+      return "the hour now is " + std::to_string(here.LocalHour());
+    case ConditionKind::Power:
+      return here.OnMainsPower() ? "on mains power" : "on battery";
+  }
+  return {};
+}
+
+std::string DescribeConditions(const std::vector<EntryCondition>& conditions, Surroundings& here) {
+  std::string text;
+  for (const EntryCondition& c : conditions) {
+    text += (text.empty() ? "" : "; ") + c.word + (Holds(c, here) ? " holds" : " does not hold") + " (" +
+            Grounds(c, here) + ")";
+  }
   return text;
 }
 
@@ -280,6 +319,21 @@ class Reporter {
       Warn(where + ": " + Quoted(word) + " is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); "
            "the chooser passes it over");
     }
+    for (const std::string& word : options.unreadable) {
+      Warn(where + ": the value of " + Quoted(word) + " cannot be read (desktop=, not-desktop= and host= take "
+           "names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); "
+           "the chooser passes it over");
+    }
+    for (const EntryCondition& c : options.conditions) {
+      if (NeverHolds(c)) Warn(where + ": " + Quoted(c.word) + " is an empty span of hours: the entry never starts");
+    }
+    if (!options.conditions.empty()) {
+      out_ << "    conditions: " << DescribeConditions(options.conditions, here_) << "\n";
+      if (const EntryCondition* unmet = FirstUnmet(options.conditions, here_)) {
+        out_ << "    passed over here and now: " << unmet->word << " does not hold\n";
+        return;
+      }
+    }
     WarnIfAutostarted(plan, where);
     if (plan.kind == OpenPlan::Kind::Refused && options.optional &&
         (plan.refusal == shell_result::kFileNotFound || plan.refusal == shell_result::kPathNotFound ||
@@ -345,6 +399,7 @@ class Reporter {
  private:
   TIniFile ini_;
   const ProfileDocument& doc_;
+  RealSurroundings here_{std::getenv};
   std::ostringstream out_;
   std::vector<std::string> warnings_;
   std::optional<std::string> kept_;

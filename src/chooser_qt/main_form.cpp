@@ -188,7 +188,7 @@ void TMainForm::FormCreate() {
   IniFile = std::make_unique<TIniFile>(platform_.profile, kProfileFileName);
   launcher_ = std::make_unique<Launcher>(*IniFile, state_, platform_.shell, platform_.mouse,
                                          platform_.dialogs, platform_.record, platform_.lastChoice,
-                                         platform_.waits);
+                                         platform_.waits, platform_.surroundings);
   countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
                                             [this] { application_.Terminate(); });
 

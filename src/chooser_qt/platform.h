@@ -7,6 +7,7 @@
 #include "platform_api/start_log.h"
 #include "platform_api/shell.h"
 #include "platform_api/last_choice.h"
+#include "platform_api/surroundings.h"
 #include "platform_api/waits.h"
 
 namespace vorl {
@@ -24,6 +25,7 @@ struct Platform {
   StartLog& record = StartLog::None();
   LastChoice& lastChoice = LastChoice::None();
   Waits& waits = Waits::None();
+  Surroundings& surroundings = Surroundings::None();
 };
 
 }  // namespace vorl

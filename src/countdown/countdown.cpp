@@ -40,11 +40,7 @@ void TCountdown::Tick() {
 void TCountdown::CountdownExpired() {
   if (!BeginStartSequence()) return;
   view_.ShowCount("0");
-  launcher_.BeginStart(StartedBy::Count);
-  // The programs start before the mouse setting is applied, unlike a double click.
-  launcher_.RunConfiguration();
-  launcher_.ApplySwapMouse();
-  launcher_.RunCommonConfiguration();
+  launcher_.StartAsTheCountEnds();
   terminate_();
 }
 

@@ -88,6 +88,13 @@ EntryOptions ParseEntryOptions(std::string_view value) {
       if (std::find(options.after.begin(), options.after.end(), what) == options.after.end()) {
         options.after.push_back(what);
       }
+    } else if (equals != std::string::npos && IsConditionName(name)) {
+      // Desktop names keep their case: XDG compares them exactly.
+      if (auto condition = ReadCondition(name, std::string_view(original).substr(equals + 1), original)) {
+        options.conditions.push_back(std::move(*condition));
+      } else {
+        options.unreadable.emplace_back(original);
+      }
     } else {
       options.unknown.emplace_back(original);
     }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/entry_conditions.h"
+
 namespace vorl {
 
 // What an entry can wait for before its program starts.
@@ -24,9 +26,11 @@ struct EntryOptions {
   std::optional<int> showMode;   // SW_SHOW or SW_SHOWMINIMIZED; none: StartMinimized says
   std::optional<int> workspace;  // 1-based
   bool optional = false;
+  std::vector<EntryCondition> conditions;  // all must hold, or the entry is passed over
   // Passed over by the chooser, named by vorlcheck.
   std::vector<std::string> unknown;
   std::vector<std::string> outOfRange;  // a delay=, timeout= or workspace= whose number is not allowed
+  std::vector<std::string> unreadable;  // a condition whose value cannot be read
 
   bool Waits() const { return delaySeconds > 0 || !after.empty(); }
 };

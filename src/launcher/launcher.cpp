@@ -77,6 +77,11 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     return;
   }
   const EntryOptions options = ParseEntryOptions(value);
+  if (const EntryCondition* unmet = FirstUnmet(options.conditions, here_)) {
+    windowToWaitFor_ = false;
+    record_.Note("passed-over" + where + " condition=" + LogQuoted(unmet->word));
+    return;
+  }
   WaitBefore(options, where);
   WindowWish wish{options.workspace, tellShown};
   std::uint16_t result =
@@ -155,6 +160,13 @@ bool Launcher::WaitUntil(Condition met, std::chrono::milliseconds limit) {
 
 void Launcher::ApplySwapMouse() {
   mouse_.SwapMouseButton(ReadSwapMouse(ini_, state_.Selected));
+}
+
+void Launcher::StartAsTheCountEnds() {
+  BeginStart(StartedBy::Count);
+  RunConfiguration();
+  ApplySwapMouse();
+  RunCommonConfiguration();
 }
 
 void Launcher::RunCommonConfiguration() {

@@ -7,6 +7,7 @@
 #include "platform_api/start_log.h"
 #include "platform_api/last_choice.h"
 #include "platform_api/shell.h"
+#include "platform_api/surroundings.h"
 #include "platform_api/waits.h"
 #include "launcher/entry_options.h"
 #include "profile/program_state.h"
@@ -28,9 +29,10 @@ class Launcher {
  public:
   Launcher(const TIniFile& ini, ProgramState& state, Shell& shell, MouseButtons& mouse,
            Dialogs& dialogs, StartLog& record = StartLog::None(),
-           LastChoice& lastChoice = LastChoice::None(), Waits& waits = Waits::None())
+           LastChoice& lastChoice = LastChoice::None(), Waits& waits = Waits::None(),
+           Surroundings& here = Surroundings::None())
       : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs), record_(record),
-        lastChoice_(lastChoice), waits_(waits) {}
+        lastChoice_(lastChoice), waits_(waits), here_(here) {}
 
   // A start sequence of the configuration that Selected names begins: it is
   // recorded, and kept as the last choice where the profile asks for that.
@@ -41,6 +43,9 @@ class Launcher {
   void ApplySwapMouse();
   // Makes Common the selection and runs it, unless Common is NONE.
   void RunCommonConfiguration();
+  // The whole start sequence of a count that ran out: unlike a double click,
+  // the programs start before the mouse setting is applied.
+  void StartAsTheCountEnds();
 
  private:
   void StartEntry(const std::string& configuration, const std::string& key, int showMode, bool tellShown);
@@ -60,6 +65,7 @@ class Launcher {
   StartLog& record_;
   LastChoice& lastChoice_;
   Waits& waits_;
+  Surroundings& here_;
   std::optional<Waits::Clock::time_point> waitBudgetEnd_;  // set by the first pause
   bool windowToWaitFor_ = false;  // the program started last tells when its window shows
 };

@@ -19,6 +19,8 @@ std::string Told(const EntryOptions& o) {
   if (o.optional) add("optional");
   for (const std::string& w : o.unknown) add("unknown:" + w);
   for (const std::string& w : o.outOfRange) add("out-of-range:" + w);
+  for (const EntryCondition& c : o.conditions) add("condition:" + c.word);
+  for (const std::string& w : o.unreadable) add("unreadable:" + w);
   return out;
 }
 
@@ -56,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryOptionWords, testing::Values(
                 "out-of-range:delay= out-of-range:workspace=99999999999"},
     OptionsCase{"Unknown", R"(M,"m" after=panel later delay minimised)",
                 "unknown:after=panel unknown:later unknown:delay unknown:minimised"},
+    OptionsCase{"ConditionsAmongTheOtherWords",
+                R"(M,"m" Desktop=GNOME after=tray host=a;b hours=24-6 session=wayland power=ac not-desktop=KDE x)",
+                "after=tray unknown:x condition:Desktop=GNOME condition:host=a;b condition:hours=24-6 "
+                "condition:session=wayland condition:power=ac condition:not-desktop=KDE"},
+    OptionsCase{"ConditionsUnreadable", R"(M,"m" desktop= hours=1-25 session=mir power= desktop)",
+                "unknown:desktop unreadable:desktop= unreadable:hours=1-25 unreadable:session=mir "
+                "unreadable:power="},
     OptionsCase{"OnlyAfterTheLastQuote", R"(M,"m after=tray" "x" delay=2)", "delay=2"},
     OptionsCase{"CutAt255LikeTheProgram", R"(M,"m")" + std::string(250, ' ') + "delay=5", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -95,6 +95,17 @@ std::string DescribeMouseRouteHere(const EnvLookup& env) {
   return way;
 }
 
+MouseRoute MouseRouteTakenHere(const EnvLookup& env) {
+  const MouseRoute route = ChooseMouseRoute(env);
+  if (const char* schema = LeftHandedSchema(route); schema && !HasSettingsSchema(schema)) {
+    return IsWaylandSession(env) ? route : MouseRoute::X11PointerMap;
+  }
+  if (route == MouseRoute::Xfconf && (!XfconfAvailable() || XPointerDeviceNames().empty())) {
+    return MouseRoute::X11PointerMap;
+  }
+  return route;
+}
+
 const char* MouseRouteName(MouseRoute route) {
   switch (route) {
     case MouseRoute::GnomeSetting: return "gnome-setting";

@@ -31,6 +31,9 @@ std::string DescribeMouseRoute(MouseRoute route);
 // As above, for this session: where the desktop's way cannot be taken here
 // (no schema, no xfconfd, no device), what is done instead.
 std::string DescribeMouseRouteHere(const EnvLookup& env);
+// The route a start would take here now, where the desktop's way cannot be
+// taken (no schema on X11, no xfconfd or no pointer device) the pointer map.
+MouseRoute MouseRouteTakenHere(const EnvLookup& env);
 // For the start record: a short, stable name.
 const char* MouseRouteName(MouseRoute route);
 

@@ -1,0 +1,179 @@
+#include "check/start_plan.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "launcher/launcher.h"
+#include "platform/ini/real_profile_service.h"
+#include "platform/mouse/desktop_mouse.h"
+#include "platform/shell/minimize_watcher.h"
+#include "platform/shell/open_plan.h"
+#include "platform/state/real_last_choice.h"
+#include "platform/surroundings/real_surroundings.h"
+#include "platform/awaited/network_probe.h"
+#include "platform/awaited/tray_probe.h"
+#include "profile/catalogue.h"
+#include "profile/profile_names.h"
+#include "contract/helpers.h"
+
+namespace vorl {
+namespace {
+
+// Words of a record line, a quoted name (with its escapes) kept whole.
+std::vector<std::string> Fields(const std::string& event) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < event.size(); ++i) {
+    char c = event[i];
+    if (c == ' ' && !quoted) {
+      fields.push_back(std::move(field));
+      field.clear();
+      continue;
+    }
+    field += c;
+    if (quoted && c == '\\' && i + 1 < event.size()) {
+      field += event[++i];
+    } else if (c == '"') {
+      quoted = !quoted;
+    }
+  }
+  fields.push_back(std::move(field));
+  return fields;
+}
+
+class PlanRecord : public StartLog {
+ public:
+  void Note(const std::string& event) override {
+    std::string kept = WithoutRunOnlyFields(event);
+    if (!kept.empty()) lines += "vorlboot: " + kept + "\n";
+  }
+  std::string lines;
+};
+
+// Resolves each entry as the chooser's shell would, and starts nothing.
+class PlanShell : public Shell {
+ public:
+  explicit PlanShell(StartLog& record) : record_(record) {}
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
+                             int showMode) override {
+    return ShellExecute(program, parameters, showMode, WindowWish{});
+  }
+  std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters, int,
+                             const WindowWish& wish) override {
+    watched_ = false;
+    OpenPlan plan = PlanOpen(program, parameters);
+    if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
+    record_.Note("started program=" + LogQuoted(program));
+    watched_ = wish.tellShown && CanMinimizeHere(std::getenv);
+    return shell_result::kStarted;
+  }
+  // A window not yet shown: how its wait ends, only a run can tell.
+  WindowShown LastProgramWindow() override { return watched_ ? WindowShown::NotYet : WindowShown::CannotTell; }
+
+ private:
+  StartLog& record_;
+  bool watched_ = false;
+};
+
+class PlanMouse : public MouseButtons {
+ public:
+  explicit PlanMouse(StartLog& record) : record_(record) {}
+  void SwapMouseButton(bool swap) override {
+    record_.Note(std::string("mouse buttons=") + contract::ButtonsArgument(swap) +
+                 " route=" + MouseRouteName(MouseRouteTakenHere(std::getenv)));
+  }
+
+ private:
+  StartLog& record_;
+};
+
+class NoBoxes : public Dialogs {
+ public:
+  void MessageDlg(const std::string&, int) override {}
+  void ErrorBox(const std::string&, const std::string&) override {}
+};
+
+// The tray and the network as they are now; a pause passes at once.
+class PlanWaits : public NoWaits {
+ public:
+  bool TrayPresent() override {
+    if (!tray_) tray_ = TrayProbe().Present();
+    return *tray_;
+  }
+  bool NetworkUp() override {
+    if (!network_) network_ = NetworkProbe().Up();
+    return *network_;
+  }
+
+ private:
+  std::optional<bool> tray_, network_;
+};
+
+// What a count that runs out starts: Default, or the kept last choice while
+// it is still a row.
+std::string SelectedAtTheEnd(const TIniFile& ini) {
+  const std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
+  const std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  std::vector<std::string> rows;
+  std::int16_t defaultRow = 0;
+  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); }, defaultRow);
+  if (!ini.ReadBool(kOptionsSection, kRememberLastKey, false)) return defaultName;
+  std::optional<std::string> last = RealLastChoice(std::getenv).Read();
+  for (const std::string& row : rows) {
+    if (last && row == *last) return row;
+  }
+  return defaultName;
+}
+
+}  // namespace
+
+std::string WithoutRunOnlyFields(const std::string& event) {
+  std::vector<std::string> fields = Fields(event);
+  if (fields.front() == "waited" || fields.front() == "timed-out") return {};
+  std::string out;
+  for (const std::string& field : fields) {
+    std::string key = field.substr(0, field.find('='));
+    if (key == "pid" || key == "unit" || key == "ms" || key == "helper-pid") continue;
+    out += (out.empty() ? "" : " ") + field;
+  }
+  return out;
+}
+
+StartPlan PlanStart(const std::string& profile) {
+  StartPlan plan;
+  PlanRecord record;
+  RealProfileService service([&record](const std::string& path, const std::string& why) {
+    record.Note("passed over the profile " + path + ": " + why);
+  });
+  // A name given is a path, even without a directory.
+  std::string file = profile.empty() ? std::string(kProfileFileName)
+                     : profile.find('/') != std::string::npos ? profile
+                                                               : "./" + profile;
+  if (!profile.empty() && !service.Document(file)) {
+    plan.exitStatus = 2;
+    plan.error = "vorlcheck: cannot read " + profile + "\n";
+    return plan;
+  }
+  TIniFile ini(service, file);
+  std::int32_t seconds = ini.ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
+  // The chooser shows "Range check error." and starts nothing.
+  if (seconds < 0 || seconds > 65535) {
+    plan.lines = record.lines;
+    return plan;
+  }
+  ProgramState state;
+  state.Selected = SelectedAtTheEnd(ini);
+  PlanShell shell(record);
+  PlanMouse mouse(record);
+  NoBoxes boxes;
+  PlanWaits waits;
+  RealSurroundings here(std::getenv);
+  Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
+  launcher.StartAsTheCountEnds();
+  plan.lines = record.lines;
+  return plan;
+}
+
+}  // namespace vorl

@@ -1,0 +1,24 @@
+#pragma once
+// The start record a count that ran out now would write, with what only a
+// run can know (pids, units, times, how a wait ends) left out: the chooser's
+// own start sequence, carried out against a shell, a mouse and waits that
+// decide and start nothing.
+#include <string>
+
+namespace vorl {
+
+struct StartPlan {
+  std::string lines;  // each "vorlboot: …\n"
+  // 0: planned; 2: the profile named cannot be read.
+  int exitStatus = 0;
+  std::string error;
+};
+
+// `profile` empty: the file the chooser would read.
+StartPlan PlanStart(const std::string& profile);
+
+// A record line's event without its run-only fields (pid=, unit=, ms=,
+// helper-pid=); empty for a line only a run can write (how a wait ended).
+std::string WithoutRunOnlyFields(const std::string& event);
+
+}  // namespace vorl
