@@ -120,7 +120,7 @@ void Iconifier::Consider(xcb_window_t w) {
   if (target < 0 || !Eligible(w)) return;
   Target& t = targets_[static_cast<std::size_t>(target)];
   auto attrs = x_.Attributes(w);
-  bool managed = !x_.Values(w, wmState_, wmState_).empty();
+  bool managed = framed_.count(w) || !x_.Values(w, wmState_, wmState_).empty();
   if (managed || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED)) {
     Chosen(t, w, /*markedIconic=*/false);
     return;
@@ -265,6 +265,7 @@ void Iconifier::OnCreate(const xcb_create_notify_event_t& e) {
   // one that is gone, as the server gives ids out again.
   watched_.erase(e.window);
   marked_.erase(e.window);
+  framed_.erase(e.window);
   if (e.override_redirect) return;
   Watch(e.window);
   if (!watched_[e.window]) Consider(e.window);
@@ -314,9 +315,14 @@ void Iconifier::OnMap(const xcb_map_notify_event_t& e) {
 // wraps each top-level so) has made it part of a top-level, not one; a
 // window manager's frame belongs to the manager's connection instead.
 void Iconifier::OnReparent(const xcb_reparent_notify_event_t& e) {
+  if (e.parent == x_.root()) framed_.erase(e.window);
   if (e.parent == x_.root() || !watched_.count(e.window) || watched_[e.window]) return;
   const std::uint32_t mask = xcb_get_setup(x_.get())->resource_id_mask;
-  if ((e.window & ~mask) != (e.parent & ~mask)) return;
+  if ((e.window & ~mask) != (e.parent & ~mask)) {
+    framed_.insert(e.window);
+    Managed(e.window);
+    return;
+  }
   watched_[e.window] = true;
   if (auto m = marked_.find(e.window); m != marked_.end()) {
     GiveBack(e.window, m->second);
@@ -329,6 +335,7 @@ void Iconifier::OnReparent(const xcb_reparent_notify_event_t& e) {
 // Forgotten with it: the server gives its id out again.
 void Iconifier::OnDestroy(const xcb_destroy_notify_event_t& e) {
   marked_.erase(e.window);
+  framed_.erase(e.window);
   watched_.erase(e.window);
   Forget(e.window);
 }
@@ -411,7 +418,8 @@ bool Iconifier::OnDesktop(Target& t, Clock::time_point now) {
   auto count = x_.Values(x_.root(), desktopCount_, XCB_ATOM_CARDINAL);
   if (count.empty() || *t.ask.desktop >= count.front()) return true;
   auto desktop = x_.Values(t.chosen, desktop_, XCB_ATOM_CARDINAL);
-  if (State(t.chosen) != kWithdrawnState && !desktop.empty() && desktop.front() == *t.ask.desktop) return true;
+  const bool managed = State(t.chosen) != kWithdrawnState || framed_.count(t.chosen);
+  if (managed && !desktop.empty() && desktop.front() == *t.ask.desktop) return true;
   if (now - t.lastDesktopRequest >= kAskAgain) RequestDesktop(t);
   return false;
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ class Iconifier {
   std::vector<Target> targets_;
   std::map<xcb_window_t, Marked> marked_;
   std::map<xcb_window_t, bool> watched_;  // every window seen, and whether it was passed over for good
+  // In a frame of the window manager's: managed, though a window placed on a
+  // workspace not shown may be neither mapped nor given a WM_STATE (openbox).
+  std::set<xcb_window_t> framed_;
 };
 
 }  // namespace vorl::minimize

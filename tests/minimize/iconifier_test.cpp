@@ -4,10 +4,13 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "minimize/iconifier.h"
 #include "support/eventually.h"
+#include "support/process.h"
 #include "support/window_manager.h"
 #include "support/xvfb.h"
 
@@ -52,6 +55,74 @@ TEST(Iconifier, AWindowIdSeenBeforeIsANewWindowWhenCreatedAgain) {
   };
   EXPECT_TRUE(test::Eventually(markedIconic, 5000)) << "the new window under an old id was not marked";
 }
+
+// A window marked before it maps, for a workspace that is not shown: the
+// manager frames it there and may neither map it nor give it a WM_STATE
+// (openbox), yet it has come, and the entry waiting for it must hear so.
+class OnAWorkspaceNotShown : public testing::TestWithParam<test::WindowManager::Kind> {};
+
+TEST_P(OnAWorkspaceNotShown, AWindowMarkedBeforeItMapsIsToldAsShown) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display(), GetParam());
+  ASSERT_TRUE(wm.ok());
+  setenv("DISPLAY", server.display().c_str(), 1);
+  ASSERT_EQ(test::RunTool({"wmctrl", "-n", "4"}), 0);
+  test::X11Look program(server.display());
+  ASSERT_TRUE(test::Eventually([&] {
+    auto n = program.Values(program.root(), program.Atom("_NET_NUMBER_OF_DESKTOPS"), XCB_ATOM_CARDINAL);
+    return !n.empty() && n.front() == 4;
+  }));
+
+  XConnection helperSide(server.display().c_str());
+  std::optional<bool> told;
+  minimize::Iconifier iconifier(helperSide, [&](pid_t, bool shown) { told = shown; });
+  iconifier.AddTarget(getpid(), "vorl-test-id", std::chrono::seconds(20),
+                      minimize::WindowAsk{false, 2, true});
+  auto handle = [&] {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(helperSide.get())) {
+      iconifier.Handle(e);
+      free(e);
+    }
+    iconifier.Tick();
+  };
+
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(program.get())).data;
+  const xcb_window_t w = xcb_generate_id(program.get());
+  xcb_create_window(program.get(), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  const std::string id = "vorl-test-id";
+  xcb_change_property(program.get(), XCB_PROP_MODE_REPLACE, w, program.Atom("_NET_STARTUP_ID"),
+                      program.Atom("UTF8_STRING"), 8, id.size(), id.data());
+  xcb_flush(program.get());
+  // Seen and placed before it maps.
+  ASSERT_TRUE(test::Eventually([&] {
+    handle();
+    return program.Values(w, program.Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL) == std::vector<std::uint32_t>{2};
+  }, 5000));
+  xcb_map_window(program.get(), w);
+  xcb_flush(program.get());
+  EXPECT_TRUE(test::Eventually([&] {
+    handle();
+    return told.has_value();
+  }, 10000));
+  EXPECT_EQ(told, std::optional<bool>(true));
+  EXPECT_EQ(program.Values(w, program.Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{2});
+  EXPECT_EQ(program.Values(program.root(), program.Atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL),
+            std::vector<std::uint32_t>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, OnAWorkspaceNotShown,
+                         testing::Values(test::WindowManager::Kind::Openbox, test::WindowManager::Kind::Xfwm4,
+                                         test::WindowManager::Kind::Marco),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case test::WindowManager::Kind::Openbox: return std::string("Openbox");
+                             case test::WindowManager::Kind::Xfwm4: return std::string("Xfwm4");
+                             case test::WindowManager::Kind::Marco: return std::string("Marco");
+                           }
+                           return std::string("Other");
+                         });
 
 }  // namespace
 }  // namespace vorl
