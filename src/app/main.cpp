@@ -22,22 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// A login program must not hang on a sick session bus, nor leave a bus
-// daemon behind when there is none: then this process does without the bus,
-// and the programs it starts get the session's address as it was.
-std::vector<vorl::EnvOverride> DoWithoutASickBus() {
-  if (vorl::ProbeSessionBus(std::chrono::milliseconds(1000)) == vorl::SessionBus::Answers) return {};
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  std::vector<vorl::EnvOverride> childEnv{
-      {"DBUS_SESSION_BUS_ADDRESS", address ? std::optional<std::string>(address) : std::nullopt}};
-  setenv("DBUS_SESSION_BUS_ADDRESS", vorl::kNoBusAddress, 1);
-  return childEnv;
-}
-
-}  // namespace
-
 int main(int, char** argv) {
   // Before anything is shown, started or set.
   vorl::DisplayClaim claim(std::getenv);
@@ -45,7 +29,11 @@ int main(int, char** argv) {
     std::fputs("vorlboot: one is already running for this user and display; this one starts nothing\n", stderr);
     return 0;
   }
-  std::vector<vorl::EnvOverride> childEnv = DoWithoutASickBus();
+  // The programs started get the session's address as it was.
+  std::vector<vorl::EnvOverride> childEnv;
+  if (auto sick = vorl::DoWithoutASickBus(std::chrono::milliseconds(1000))) {
+    childEnv.push_back({"DBUS_SESSION_BUS_ADDRESS", sick->address});
+  }
   if (auto platform = vorl::ChooserPlatform(std::getenv)) {
     setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     // The programs started choose their own platform, as the session has it.

@@ -7,6 +7,7 @@
 
 #include "check/profile_report.h"
 #include "check/start_plan.h"
+#include "platform/session/session_bus.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, rest > 1 ? stderr : stdout);
     return rest > 1 ? 2 : 0;
   }
+  // As the chooser: a bus that does not answer is done without, and none is started.
+  vorl::DoWithoutASickBus(std::chrono::milliseconds(1000));
   try {
     if (plan) {
       vorl::StartPlan start = vorl::PlanStart(profile);

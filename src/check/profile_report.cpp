@@ -166,7 +166,7 @@ std::string Grounds(const EntryCondition& c, Surroundings& here) {
     }
     case ConditionKind::Session: {
       std::string kind = here.SessionKind();
-      return kind.empty() ? "the kind of session cannot be told" : "this is a " + kind + " session";
+      return kind.empty() ? "the kind of session cannot be told" : "the session is " + kind;
     }
     case ConditionKind::Host:
       return "this machine is " + Quoted(here.HostName());

@@ -201,6 +201,32 @@ TEST(Report, NamesTheMouseRouteOfThisSession) {
   unsetenv("SWAYSOCK");
 }
 
+TEST(Report, ShowsEachEntrysConditionsWhetherTheyHoldNowAndNamesThoseItCannotRead) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI",
+                        "[Options]\nDefault=C\n[Configurations]\n1=C\n[C]\n"
+                        "x=X,\"/bin/true\" desktop=XFCE session=x11\n"
+                        "g=G,\"/no/such/program\" desktop=GNOME;KDE\n"
+                        "b=B,\"/bin/true\" hours=25-1 power=battery hours=7-7\n");
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+  setenv("XDG_SESSION_TYPE", "x11", 1);
+  setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
+  ProfileReport report = CheckProfile(path.string());
+  unsetenv("XDG_CURRENT_DESKTOP");
+  for (const char* line : {
+           "  x: /bin/true\n    conditions: desktop=XFCE holds (XDG_CURRENT_DESKTOP is XFCE); session=x11 holds "
+           "(the session is x11)\n    runs /bin/true, no arguments\n",
+           // Passed over here: its missing program shows no box.
+           "  g: /no/such/program\n    conditions: desktop=GNOME;KDE does not hold (XDG_CURRENT_DESKTOP is XFCE)\n"
+           "    passed over here and now: desktop=GNOME;KDE does not hold\n",
+           "entry \"b\" of \"C\": the value of \"hours=25-1\" cannot be read",
+           "entry \"b\" of \"C\": the value of \"power=battery\" cannot be read",
+           "entry \"b\" of \"C\": \"hours=7-7\" is an empty span of hours: the entry never starts"}) {
+    EXPECT_NE(report.text.find(line), std::string::npos) << line << report.text;
+  }
+  EXPECT_EQ(report.exitStatus, 0) << report.text;
+}
+
 TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   test::TempDir dir;
   auto path = dir.Write("VORL.INI", "[Options]\nDefault=A\n[Configurations]\n1=A\n[A]\n");

@@ -130,6 +130,14 @@ std::optional<bool> ProbeLocalSocket(const std::string& address, std::chrono::mi
 
 }  // namespace
 
+std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit) {
+  if (ProbeSessionBus(limit) == SessionBus::Answers) return std::nullopt;
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  SickBus sick{address ? std::optional<std::string>(address) : std::nullopt};
+  setenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress, 1);
+  return sick;
+}
+
 SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
   std::optional<std::string> address = SessionBusAddress();
   if (!address) return SessionBus::Absent;

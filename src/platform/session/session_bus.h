@@ -23,6 +23,15 @@ SessionBus ProbeSessionBus(std::chrono::milliseconds limit);
 // only when its bus is absent or silent.
 inline constexpr const char* kNoBusAddress = "unix:path=/dev/null/no-session-bus";
 
+// A login program must not hang on a sick session bus, nor leave a bus
+// daemon behind when there is none: where the bus does not answer within
+// `limit`, this process does without it from now on (kNoBusAddress).
+// The address as it was when the bus is done without; none when it answers.
+struct SickBus {
+  std::optional<std::string> address;  // DBUS_SESSION_BUS_ADDRESS as it was; none when unset
+};
+std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit);
+
 // The session bus connection GIO shares within this process, a new
 // reference, or null. It never ends the process when the bus goes away, as
 // GIO's default would: a login program still has programs to start then.

@@ -1,0 +1,95 @@
+// The real chooser on a display of its own, in the session variables that
+// display managers set: entries that do not belong to this desktop, kind
+// of session or machine are passed over, what does belong really starts in
+// order, and vorlcheck --plan writes the chooser's own record.
+#include <gtest/gtest.h>
+#include <sys/utsname.h>
+
+#include <sstream>
+
+#include "check/start_plan.h"
+#include "support/chooser_desktop.h"
+#include "support/recorder_log.h"
+
+namespace vorl {
+namespace {
+
+struct Session {
+  const char* name;
+  const char* currentDesktop;  // null: unset
+  const char* sessionType;
+  std::vector<std::string> started;
+};
+void PrintTo(const Session& s, std::ostream* os) { *os << s.name; }
+
+class SessionConditions : public test::ChooserDesktopTest, public testing::WithParamInterface<Session> {
+ protected:
+  void SetUp() override {
+    ChooserDesktopTest::SetUp();
+    const Session& s = GetParam();
+    if (s.currentDesktop) {
+      setenv("XDG_CURRENT_DESKTOP", s.currentDesktop, 1);
+    } else {
+      unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    setenv("XDG_SESSION_TYPE", s.sessionType, 1);
+    unsetenv("WAYLAND_DISPLAY");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CURRENT_DESKTOP");
+    unsetenv("XDG_SESSION_TYPE");
+  }
+};
+
+// The record's lines, without what only a run can know.
+std::vector<std::string> RecordLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  const std::string prefix = "vorlboot: ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::string kept = WithoutRunOnlyFields(line.substr(prefix.size()));
+    if (!kept.empty()) lines.push_back(prefix + kept);
+  }
+  return lines;
+}
+
+TEST_P(SessionConditions, WhatDoesNotBelongIsPassedOverAndThePlanSaysSo) {
+  struct utsname machine {};
+  ASSERT_EQ(uname(&machine), 0);
+  const std::string r = test::RecorderPath();
+  dir_.Write("config/VORL.INI",
+             "[Options]\nCountdown=0\nDefault=C\nCommon=T\n[Configurations]\n1=C\n"
+             "[C]\n"
+             "x=X,\"" + r + " xfce\" desktop=XFCE;LXQt\n"
+             "g=G,\"" + r + " gnome\" desktop=GNOME\n"
+             "n=N,\"" + r + " not-gnome\" not-desktop=GNOME\n"
+             "s=S,\"" + r + " x11\" session=x11\n"
+             "w=W,\"" + r + " wayland\" session=wayland\n"
+             "h=H,\"" + r + " this-machine\" host=" + machine.nodename + ";other\n"
+             "o=O,\"" + r + " other-machine\" host=no-such-machine after=tray delay=600\n"
+             "a=A,\"" + r + " all-day\" hours=0-24\n"
+             "[T]\nt=T,\"" + r + " common\" not-desktop=XFCE\n");
+  const auto errors = dir_.path() / "errors.txt";
+  EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
+  EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir_.path() / "record.txt"))),
+            GetParam().started);
+
+  const std::string record = test::ReadFile(errors);
+  EXPECT_NE(record.find("passed-over entry=\"o\" configuration=\"C\" condition=\"host=no-such-machine\""),
+            std::string::npos) << record;
+  EXPECT_EQ(record.find("waiting"), std::string::npos) << record;
+  const auto planned = dir_.path() / "plan.txt";
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  ASSERT_EQ(test::RunTool({"sh", "-c", "exec \"$0\" --plan > \"$1\"", vorlcheck, planned.string()}), 0);
+  EXPECT_EQ(RecordLines(test::ReadFile(planned)), RecordLines(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayManagers, SessionConditions, testing::Values(
+    Session{"LightDmXfce", "XFCE", "x11", {"xfce", "not-gnome", "x11", "this-machine", "all-day"}},
+    Session{"GdmUbuntuOnXorg", "ubuntu:GNOME", "x11", {"gnome", "x11", "this-machine", "all-day", "common"}},
+    Session{"StartxFromAConsole", nullptr, "tty", {"not-gnome", "x11", "this-machine", "all-day", "common"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vorl
