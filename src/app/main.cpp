@@ -23,6 +23,8 @@
 #include <cstdlib>
 
 int main(int, char** argv) {
+  // Before any file is opened: a login may start us with them closed.
+  vorl::OpenClosedStandardStreams();
   // Before anything is shown, started or set.
   vorl::DisplayClaim claim(std::getenv);
   if (claim.outcome() == vorl::DisplayClaim::Outcome::HeldByAnother) {

@@ -7,6 +7,7 @@
 
 #include "check/profile_report.h"
 #include "check/start_plan.h"
+#include "platform/record/standard_error_log.h"
 #include "platform/session/session_bus.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  vorl::OpenClosedStandardStreams();
   bool plan = argc > 1 && std::strcmp(argv[1], "--plan") == 0;
   int rest = argc - 1 - (plan ? 1 : 0);
   const char* profile = rest == 1 ? argv[argc - 1] : "";

@@ -12,15 +12,17 @@
 
 #include "contract/helpers.h"
 #include "platform/ini/real_profile_service.h"
+#include "platform/record/standard_error_log.h"
 #include "profile/profile_names.h"
 
 namespace {
 
-// As the chooser looks for it: the first regular file of the search path.
+// As the chooser looks for it: a file of the search path that it can read.
+// One that is there but cannot be read (unreadable, too large) starts nothing.
 bool HasProfile() {
+  vorl::RealProfileService service;
   for (const std::string& path : vorl::ProfileSearchPaths(vorl::kProfileFileName)) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return true;
+    if (service.Document(path)) return true;
   }
   return false;
 }
@@ -40,6 +42,7 @@ std::filesystem::path ChooserPath() {
 }  // namespace
 
 int main() {
+  vorl::OpenClosedStandardStreams();
   if (!HasProfile()) return 0;
   std::filesystem::path chooser = ChooserPath();
   std::string name = vorl::contract::kChooser;

@@ -26,6 +26,10 @@ class TIniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
   // Appends the section's key names to `into`, in file order.
   void ReadSection(std::string_view section, TStringList& into) const;
+  // The section's keys that ReadSection leaves out, its list being full.
+  ProfileService::LeftOut KeysLeftOut(std::string_view section) const {
+    return service_.KeysLeftOut(fileName_, section);
+  }
   // Reads made while the result lives look at the file once.
   ProfileHold OneMoment() const { return ProfileHold(service_); }
 

@@ -51,6 +51,10 @@ void Launcher::RunConfiguration() {
                            ? SW_SHOWMINIMIZED
                            : SW_SHOW;
   const std::vector<std::string> keys = ListLaunchEntries(ini_, configuration);
+  if (ProfileService::LeftOut left = ini_.KeysLeftOut(configuration); left.count > 0) {
+    record_.Note("left-out configuration=" + LogQuoted(configuration) + " entries=" + std::to_string(left.count) +
+                 " first=" + LogQuoted(left.first) + " why=\"the key list holds 8192 bytes\"");
+  }
   windowToWaitFor_ = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     // An entry that waits for its predecessor's window has that window watched.

@@ -21,6 +21,13 @@ class ProfileService {
   // 8192-byte list buffer; empty when the file or section is absent.
   virtual std::vector<std::string> GetKeys(std::string_view file,
                                            std::string_view section) = 0;
+  // The keys of the section that do not fit into that list: how many, and
+  // the first of them. None where the service cannot tell.
+  struct LeftOut {
+    std::size_t count = 0;
+    std::string first;
+  };
+  virtual LeftOut KeysLeftOut(std::string_view, std::string_view) { return {}; }
 
   // While held, reads may reuse the last look at the file instead of checking
   // it again: for a run of reads that belong to one moment and let no event in

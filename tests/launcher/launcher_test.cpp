@@ -161,3 +161,23 @@ TEST_F(LauncherTest, MissingSectionStartsNothing) {
 
 }  // namespace
 }  // namespace vorl
+
+namespace vorl {
+namespace {
+
+TEST_F(RecordedLauncherTest, EntriesBeyondTheKeyListAreNamedInOneLine) {
+  std::string profile = "[C]\n";
+  for (int i = 0; i < 10000; ++i) profile += "k" + std::to_string(i) + "=NONE\n";
+  Profile(profile);
+  state_.Selected = "C";
+  Make().RunConfiguration();
+  // "k0".."k9" take 3 bytes each, "k10".."k99" 4, "k100".."k999" 5, then 6:
+  // 8192 bytes with the closing NUL hold 1,550 keys.
+  ASSERT_FALSE(log_.empty());
+  EXPECT_EQ(log_.front(), "record left-out configuration=\"C\" entries=8450 first=\"k1550\" "
+                          "why=\"the key list holds 8192 bytes\"");
+  EXPECT_EQ(log_.size(), 1u + 1550u);
+}
+
+}  // namespace
+}  // namespace vorl

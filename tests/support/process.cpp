@@ -29,6 +29,25 @@ pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::
   return pid;
 }
 
+pid_t StartProgramWithStreams(const std::vector<std::string>& args, int out, int err) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    for (auto [from, to] : {std::pair{out, 1}, std::pair{err, 2}}) {
+      if (from < 0) {
+        close(to);
+      } else if (from != to) {
+        dup2(from, to);
+      }
+    }
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
 int WaitForEnd(pid_t pid, std::chrono::milliseconds limit) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;

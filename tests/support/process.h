@@ -13,6 +13,10 @@ namespace vorl::test {
 // it; its standard error goes to `errors` when one is given.
 pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::path& errors = {});
 
+// As above, its standard output and error on `out` and `err` (descriptors of
+// ours), or closed where one is -1.
+pid_t StartProgramWithStreams(const std::vector<std::string>& args, int out, int err);
+
 // Waits for a child's end: its exit status, or -1 when it ended by a signal
 // or had to be killed after `limit`.
 int WaitForEnd(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(30));

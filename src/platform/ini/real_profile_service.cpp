@@ -149,18 +149,40 @@ std::string RealProfileService::GetString(std::string_view file, std::string_vie
   return CutText(value ? *value : fallback, kProfileValueBuffer - 1);
 }
 
+namespace {
+
+// How many of `names` fit whole into the key list, with its closing NUL.
+std::size_t KeysThatFit(const std::vector<std::string_view>& names) {
+  std::size_t used = 1;
+  std::size_t fit = 0;
+  for (std::string_view name : names) {
+    if (used + name.size() + 1 > kProfileKeyListBuffer) break;
+    used += name.size() + 1;
+    ++fit;
+  }
+  return fit;
+}
+
+}  // namespace
+
 std::vector<std::string> RealProfileService::GetKeys(std::string_view file,
                                                      std::string_view section) {
   std::vector<std::string> keys;
   std::shared_ptr<const ProfileDocument> doc = Load(file);
   if (!doc) return keys;
-  std::size_t used = 1;  // the list's closing NUL
-  for (std::string_view name : doc->Keys(section)) {
-    if (used + name.size() + 1 > kProfileKeyListBuffer) break;
-    used += name.size() + 1;
-    keys.emplace_back(name);
-  }
+  std::vector<std::string_view> names = doc->Keys(section);
+  names.resize(KeysThatFit(names));
+  keys.assign(names.begin(), names.end());
   return keys;
+}
+
+ProfileService::LeftOut RealProfileService::KeysLeftOut(std::string_view file, std::string_view section) {
+  std::shared_ptr<const ProfileDocument> doc = Load(file);
+  if (!doc) return {};
+  std::vector<std::string_view> names = doc->Keys(section);
+  std::size_t fit = KeysThatFit(names);
+  if (fit == names.size()) return {};
+  return {names.size() - fit, std::string(names[fit])};
 }
 
 }  // namespace vorl

@@ -29,6 +29,7 @@ class RealProfileService : public ProfileService {
                         std::string_view key, std::string_view fallback) override;
   std::vector<std::string> GetKeys(std::string_view file,
                                    std::string_view section) override;
+  LeftOut KeysLeftOut(std::string_view file, std::string_view section) override;
   // The parsed file that reads of `file` go to; nullptr when there is none.
   std::shared_ptr<const ProfileDocument> Document(std::string_view file) { return Load(file); }
 

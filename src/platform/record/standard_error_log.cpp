@@ -1,16 +1,86 @@
 #include "platform/record/standard_error_log.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace vorl {
+namespace {
+
+// A reader that left must not end the chooser: SIGPIPE is held back for the
+// write and taken off again if it came.
+class NoSigPipe {
+ public:
+  NoSigPipe() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~NoSigPipe() {
+    if (!wasPending_) {
+      const timespec none{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+
+ private:
+  sigset_t pipe_, old_;
+  bool wasPending_ = false;
+};
+
+}  // namespace
+
+bool StandardErrorLog::WriteNow(const std::string& line) {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return false;
+  NoSigPipe quiet;
+  if (S_ISSOCK(st.st_mode)) {
+    // The journal's stream: a line goes whole or not at all.
+    ssize_t n = send(fd_, line.data(), line.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    return n == static_cast<ssize_t>(line.size());
+  }
+  // A pipe that has room takes up to PIPE_BUF bytes at once, whole.
+  pollfd p{fd_, POLLOUT, 0};
+  if (poll(&p, 1, 0) != 1 || !(p.revents & POLLOUT)) return false;
+  ssize_t n = write(fd_, line.data(), line.size());
+  return n == static_cast<ssize_t>(line.size());
+}
 
 void StandardErrorLog::Note(const std::string& event) {
-  // One write, so that lines of programs sharing the file never interleave.
-  std::string line = "vorlboot: " + event + "\n";
-  for (std::size_t done = 0; done < line.size();) {
-    ssize_t n = write(STDERR_FILENO, line.data() + done, line.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
+  if (dropped_ > 0) {
+    if (!WriteNow("vorlboot: record-dropped lines=" + std::to_string(dropped_) + "\n")) {
+      ++dropped_;
+      return;
+    }
+    dropped_ = 0;
+  }
+  // One write, so that lines of programs sharing the file never interleave;
+  // within what a pipe takes whole.
+  std::string line = "vorlboot: " + event;
+  constexpr std::size_t kLongest = PIPE_BUF - 16;
+  if (line.size() > kLongest) line = line.substr(0, kLongest) + " [cut]";
+  line += "\n";
+  if (!WriteNow(line)) ++dropped_;
+}
+
+void OpenClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open() takes the lowest free descriptor: this one.
+    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) close(opened);
   }
 }
 
