@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libglib2.0-dev libxcb1-dev libxcb-xtest0-dev libxcb-res0-dev libxcb-randr0-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils shared-mime-info desktop-file-utils openbox
-  xdotool wmctrl dbus-daemon dbus-x11
+  xdotool wmctrl dbus-daemon dbus-x11 libglib2.0-bin
   dpkg-dev lintian debootstrap imagemagick x11-utils
   mutter xwayland weston qt6-wayland
   xterm x11-apps zenity xfwm4 dex

@@ -59,7 +59,7 @@ int main(int, char** argv) {
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
-  vorl::QtWaits waits;
+  vorl::QtWaits waits(record);
   vorl::RealSurroundings surroundings(std::getenv);
   vorl::Platform platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
                           record,  lastChoice, waits, surroundings};

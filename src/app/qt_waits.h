@@ -9,6 +9,7 @@ namespace vorl {
 
 class QtWaits : public Waits {
  public:
+  explicit QtWaits(StartLog& record = StartLog::None()) : network_(record) {}
   Clock::time_point Now() override { return Clock::now(); }
   void Pause(std::chrono::milliseconds span) override;
   void HideChooser() override;

@@ -196,5 +196,57 @@ TEST_F(RealWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
   if (pid_t owner = x.Pid(first); owner > 0) kill(owner, SIGTERM);
 }
 
+// A system bus that takes the connection and never says a word: the entry
+// that waits for the network is not held past its deadlines, nor is the rest.
+TEST_F(RealWaits, ASystemBusThatNeverAnswersHoldsNothingUp) {
+  test::SilentSocket bus((dir_.path() / "system_bus").string());
+  ASSERT_TRUE(bus.ok());
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + (dir_.path() / "system_bus").string()).c_str(), 1);
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\na=A,\"" + recorder_ + " a\" after=network timeout=5\nb=B,\"" + recorder_ + " b\" after=network timeout=5\n");
+  // No route either, so that the wait is the bus's and its timeout's alone.
+  pid_t chooser = test::StartProgram({"unshare", "-n", "--", VORL_BOOT_BINARY}, errors_);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(20)), 0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  const std::string record = test::ReadFile(errors_);
+  // Tried once, not on every look.
+  const std::string told = "no-answer party=\"system bus\"";
+  ASSERT_NE(record.find(told), std::string::npos) << record;
+  EXPECT_EQ(record.find(told, record.find(told) + 1), std::string::npos) << record;
+  EXPECT_TRUE(RecordSays("timed-out for=network entry=\"a\"", 0));
+}
+
+// NetworkManager's own word, on a system bus of the test's: not connected,
+// so the entry waits though a route may be there; connected, and it starts.
+TEST_F(RealWaits, NetworkManagerSayingConnectedEndsTheWait) {
+  // Ended by their pids however the test ends.
+  struct Ours {
+    pid_t pid;
+    ~Ours() {
+      if (pid > 0 && kill(pid, SIGTERM) == 0) test::WaitForEnd(pid, std::chrono::seconds(5));
+    }
+  };
+  const std::string socket = (dir_.path() / "system_bus").string();
+  Ours daemon{test::StartProgram({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket})};
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(socket); }, 5000));
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+  Ours manager{test::StartProgram({std::string(VORL_TEST_HELPERS_DIR) + "/vorl_network_manager", "20"})};
+  ASSERT_TRUE(Eventually([&] {
+    return test::RunTool({"gdbus", "call", "--system", "--dest", "org.freedesktop.NetworkManager", "--object-path",
+                          "/org/freedesktop/NetworkManager", "--method", "org.freedesktop.DBus.Properties.Get",
+                          "org.freedesktop.NetworkManager", "State"}) == 0;
+  }, 5000));
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\na=A,\"" + recorder_ + " a\"\nb=B,\"" + recorder_ + " b\" after=network timeout=60\n");
+  pid_t chooser = test::StartChooser(errors_);
+  ASSERT_TRUE(RecordSays("waiting for=network entry=\"b\""));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(Started(), std::vector<std::string>{"a"});
+  ASSERT_EQ(kill(manager.pid, SIGUSR1), 0);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(20)), 0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(RecordSays("waited for=network entry=\"b\"", 0));
+}
+
 }  // namespace
 }  // namespace vorl

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include "platform/session/session_bus.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@ namespace {
 constexpr unsigned kRouteUp = 0x0001;
 constexpr unsigned kRouteReject = 0x0200;
 constexpr guint32 kConnectedGlobal = 70;
+constexpr std::chrono::milliseconds kSystemBusLimit{1000};
 
 std::string FileText(const char* path) {
   std::ifstream in(path);
@@ -55,17 +58,32 @@ NetworkProbe::~NetworkProbe() {
 }
 
 NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
+  if (managerSilent_) return Manager::Absent;
   if (!systemBus_) {
-    systemBus_ = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
+    if (systemBusTried_) return Manager::Absent;
+    systemBusTried_ = true;
+    char* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
+    if (address) systemBus_ = ConnectBusWithin(address, kSystemBusLimit);
+    if (!systemBus_ && address) {
+      record_.Note("no-answer party=\"system bus\" address=" + LogQuoted(address) +
+                   " limit-ms=" + std::to_string(kSystemBusLimit.count()));
+    }
+    g_free(address);
     if (!systemBus_) return Manager::Absent;
-    g_dbus_connection_set_exit_on_close(systemBus_, FALSE);
   }
   // Not started for our asking: where it does not run, the routes tell.
+  GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       systemBus_, "org.freedesktop.NetworkManager", "/org/freedesktop/NetworkManager",
       "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", "org.freedesktop.NetworkManager", "State"),
-      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, nullptr);
+      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, static_cast<int>(kSystemBusLimit.count()), nullptr,
+      &error);
   if (!reply) {
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) {
+      managerSilent_ = true;
+      record_.Note("no-answer party=NetworkManager limit-ms=" + std::to_string(kSystemBusLimit.count()));
+    }
+    g_clear_error(&error);
     if (g_dbus_connection_is_closed(systemBus_)) {
       g_object_unref(systemBus_);
       systemBus_ = nullptr;

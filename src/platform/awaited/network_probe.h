@@ -5,6 +5,8 @@
 
 struct _GDBusConnection;
 
+#include "platform_api/start_log.h"
+
 namespace vorl {
 
 // From the text of /proc/net/route and /proc/net/ipv6_route: a default
@@ -13,7 +15,9 @@ bool HasDefaultRoute(const std::string& ipv4Routes, const std::string& ipv6Route
 
 class NetworkProbe {
  public:
-  NetworkProbe() = default;
+  // `record`: where a system bus or a NetworkManager that does not answer
+  // is told of, once.
+  explicit NetworkProbe(StartLog& record = StartLog::None()) : record_(record) {}
   ~NetworkProbe();
   NetworkProbe(const NetworkProbe&) = delete;
   NetworkProbe& operator=(const NetworkProbe&) = delete;
@@ -24,7 +28,12 @@ class NetworkProbe {
   enum class Manager { Online, Offline, Absent };
   Manager AskNetworkManager();
 
+  StartLog& record_;
   _GDBusConnection* systemBus_ = nullptr;
+  // Asked once: a bus or a NetworkManager that did not answer is not asked
+  // again on every look; the routes tell from then on.
+  bool systemBusTried_ = false;
+  bool managerSilent_ = false;
 };
 
 }  // namespace vorl

@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct _GDBusConnection;
+
 namespace vorl {
 
 class TrayProbe {
@@ -18,11 +20,14 @@ class TrayProbe {
 
  private:
   bool SystemTrayOwned();
-  static bool StatusNotifierWatcherOwned();
+  bool StatusNotifierWatcherOwned();
 
   xcb_connection_t* x_ = nullptr;
   xcb_atom_t selection_ = XCB_ATOM_NONE;
   bool xFailed_ = false;
+  // Taken once: where there is no bus, it is not looked for on every look.
+  _GDBusConnection* bus_ = nullptr;
+  bool busTried_ = false;
 };
 
 }  // namespace vorl

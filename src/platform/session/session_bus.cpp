@@ -138,59 +138,63 @@ std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit) {
   return sick;
 }
 
+_GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::milliseconds limit) {
+  // A context of our own: nothing else runs while we wait.
+  GMainContext* context = g_main_context_new();
+  g_main_context_push_thread_default(context);
+  struct Attempt {
+    bool done = false;
+    GDBusConnection* connection = nullptr;
+  };
+  // Left to the connection attempt if it never finishes.
+  auto* attempt = new Attempt;
+  GCancellable* cancellable = g_cancellable_new();
+  g_dbus_connection_new_for_address(
+      address.c_str(),
+      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, cancellable,
+      [](GObject*, GAsyncResult* result, gpointer data) {
+        auto* a = static_cast<Attempt*>(data);
+        a->connection = g_dbus_connection_new_for_address_finish(result, nullptr);
+        a->done = true;
+      },
+      attempt);
+  const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
+  GSource* timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
+  g_source_set_callback(timeout, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+  g_source_attach(timeout, context);
+  while (!attempt->done && g_get_monotonic_time() < deadline) g_main_context_iteration(context, TRUE);
+  g_source_destroy(timeout);
+  g_source_unref(timeout);
+  if (!attempt->done) {
+    // The attempt gives up once cancelled; a short wait for it to say so.
+    g_cancellable_cancel(cancellable);
+    const gint64 grace = g_get_monotonic_time() + 100000;
+    while (!attempt->done && g_get_monotonic_time() < grace) {
+      if (!g_main_context_iteration(context, FALSE)) g_usleep(1000);
+    }
+  }
+  GDBusConnection* connection = attempt->done ? attempt->connection : nullptr;
+  if (attempt->done) delete attempt;
+  g_object_unref(cancellable);
+  g_main_context_pop_thread_default(context);
+  g_main_context_unref(context);
+  if (connection) g_dbus_connection_set_exit_on_close(connection, FALSE);
+  return connection;
+}
+
 SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
   std::optional<std::string> address = SessionBusAddress();
   if (!address) return SessionBus::Absent;
   if (std::optional<bool> answers = ProbeLocalSocket(*address, limit)) {
     return *answers ? SessionBus::Answers : SessionBus::Silent;
   }
-
-  // A context of our own: nothing else runs while we wait.
-  GMainContext* context = g_main_context_new();
-  g_main_context_push_thread_default(context);
-  struct Probe {
-    bool done = false;
-    GDBusConnection* connection = nullptr;
-  };
-  // Left to the connection attempt if it never finishes.
-  auto* probe = new Probe;
-  GCancellable* cancellable = g_cancellable_new();
-  g_dbus_connection_new_for_address(
-      address->c_str(),
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, cancellable,
-      [](GObject*, GAsyncResult* result, gpointer data) {
-        auto* p = static_cast<Probe*>(data);
-        p->connection = g_dbus_connection_new_for_address_finish(result, nullptr);
-        p->done = true;
-      },
-      probe);
-  const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
-  GSource* timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
-  g_source_set_callback(timeout, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
-  g_source_attach(timeout, context);
-  while (!probe->done && g_get_monotonic_time() < deadline) g_main_context_iteration(context, TRUE);
-  g_source_destroy(timeout);
-  g_source_unref(timeout);
-  if (!probe->done) {
-    // The attempt gives up once cancelled; a short wait for it to say so.
-    g_cancellable_cancel(cancellable);
-    const gint64 grace = g_get_monotonic_time() + 100000;
-    while (!probe->done && g_get_monotonic_time() < grace) {
-      if (!g_main_context_iteration(context, FALSE)) g_usleep(1000);
-    }
-  }
-  bool answers = probe->done && probe->connection != nullptr;
-  if (probe->connection) {
-    g_dbus_connection_close_sync(probe->connection, nullptr, nullptr);
-    g_object_unref(probe->connection);
-  }
-  if (probe->done) delete probe;
-  g_object_unref(cancellable);
-  g_main_context_pop_thread_default(context);
-  g_main_context_unref(context);
-  return answers ? SessionBus::Answers : SessionBus::Silent;
+  GDBusConnection* connection = ConnectBusWithin(*address, limit);
+  if (!connection) return SessionBus::Silent;
+  g_dbus_connection_close_sync(connection, nullptr, nullptr);
+  g_object_unref(connection);
+  return SessionBus::Answers;
 }
 
 }  // namespace vorl

@@ -23,6 +23,11 @@ SessionBus ProbeSessionBus(std::chrono::milliseconds limit);
 // only when its bus is absent or silent.
 inline constexpr const char* kNoBusAddress = "unix:path=/dev/null/no-session-bus";
 
+// A message bus connection at `address` (authenticated, Hello answered)
+// made within `limit`, a new reference; null when the bus did not take us
+// on by then. The bus going away never ends the process.
+_GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::milliseconds limit);
+
 // A login program must not hang on a sick session bus, nor leave a bus
 // daemon behind when there is none: where the bus does not answer within
 // `limit`, this process does without it from now on (kNoBusAddress).
