@@ -1,7 +1,9 @@
 // vorlboot-workspace: on sway, moves the first new window of each program it
 // is told about to the workspace asked for, then exits. It reads "PID
 // WORKSPACE" lines on standard input until the input ends, and gives up on a
-// program that shows no window within the time limit.
+// program that shows no window within the time limit. Every exchange with
+// sway has a deadline: a sway that stalls, trickles or floods holds it no
+// longer than its programs' limits.
 //
 //   vorlboot-workspace [--limit-ms N]
 #include <poll.h>
@@ -17,7 +19,7 @@
 #include "process/process_tree.h"
 #include "process/request_input.h"
 #include "workspace/new_window.h"
-#include "workspace/sway_ipc.h"
+#include "platform/sway/sway_ipc.h"
 
 namespace {
 
@@ -29,24 +31,32 @@ struct Target {
   Clock::time_point deadline;
 };
 
+// How long one exchange with sway may take.
+constexpr std::chrono::seconds kExchange{2};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace vorl::workspace;
+  using namespace vorl::sway;
   const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
   const char* socketPath = std::getenv("SWAYSOCK");
   if (!socketPath) return 1;
-  SwayIpc events(socketPath), commands(socketPath);
+  const auto setUp = Clock::now() + kExchange;
+  SwayIpc events(socketPath, setUp), commands(socketPath, setUp);
   if (!events.ok() || !commands.ok()) return 1;
-  if (!events.Send(kSubscribe, R"(["window"])") || !events.Read()) return 1;
+  if (!events.Send(kSubscribe, R"(["window"])", setUp) || !events.Read(setUp, kLongestReply)) return 1;
 
   std::vector<Target> targets;
   // Windows that came before their program's request did: for the requests still to come.
   std::vector<std::pair<NewWindow, Clock::time_point>> unclaimed;
   auto move = [&](const NewWindow& window, int workspace) {
-    commands.Send(kRunCommand, "[con_id=" + std::to_string(window.container) +
-                                   "] move container to workspace number " + std::to_string(workspace));
-    commands.Read();
+    const auto deadline = Clock::now() + kExchange;
+    commands.Send(kRunCommand,
+                  "[con_id=" + std::to_string(window.container) + "] move container to workspace number " +
+                      std::to_string(workspace),
+                  deadline);
+    commands.Read(deadline, kLongestReply);
   };
   // The first window of a target's program goes to its workspace: true when one did.
   auto claim = [&](const NewWindow& window) {
@@ -86,12 +96,14 @@ int main(int argc, char** argv) {
         }
       }
     }
-    if (!(fds[0].revents & (POLLIN | POLLHUP))) continue;
-    auto message = events.Read();
-    if (!message) return 1;  // sway is gone
-    if (message->type != kWindowEvent) continue;
-    auto window = ParseNewWindow(message->payload);
-    if (!window) continue;
-    if (!claim(*window) && input.Open()) unclaimed.push_back({*window, Clock::now()});
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    // What has come, whole messages only; a part waits for the next pass.
+    while (auto message = events.ReadReady(kLongestEvent)) {
+      if (message->type != kWindowEvent) continue;
+      auto window = ParseNewWindow(message->payload);
+      if (!window) continue;
+      if (!claim(*window) && input.Open()) unclaimed.push_back({*window, Clock::now()});
+    }
+    if (!events.ok() || !commands.ok()) return 1;  // sway is gone, or out of step
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/mouse/desktop_mouse.h"
 
+#include "platform/sway/sway_ipc.h"
+
 #include <gio/gio.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -244,31 +246,9 @@ bool SetKWinLeftHanded(bool swap) {
 
 bool SetSwayLeftHanded(bool swap) {
   const char* path = std::getenv("SWAYSOCK");
-  if (!path || !*path || std::strlen(path) >= sizeof(sockaddr_un::sun_path)) return false;
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strcpy(addr.sun_path, path);
-  // The i3 IPC: magic, payload length, message type 0 (RUN_COMMAND), payload.
-  std::string command = std::string("input type:pointer left_handed ") + (swap ? "enabled" : "disabled");
-  std::string message = "i3-ipc";
-  auto u32 = [&](std::uint32_t v) { message.append(reinterpret_cast<const char*>(&v), 4); };
-  u32(static_cast<std::uint32_t>(command.size()));
-  u32(0);
-  message += command;
-  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-            send(fd, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size());
-  std::string reply;
-  while (ok && reply.find("}]") == std::string::npos) {
-    pollfd p{fd, POLLIN, 0};
-    char buf[512];
-    ssize_t n = poll(&p, 1, kCallTimeoutMs) > 0 ? recv(fd, buf, sizeof buf, 0) : -1;
-    if (n <= 0) break;
-    reply.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return ok && reply.find("\"success\": true") != std::string::npos;
+  if (!path || !*path) return false;
+  return sway::RunCommand(path, std::string("input type:pointer left_handed ") + (swap ? "enabled" : "disabled"),
+                          std::chrono::milliseconds(kCallTimeoutMs));
 }
 
 }  // namespace vorl
