@@ -45,13 +45,18 @@ struct MinimizeRequest {
   bool iconify = true;
   std::optional<unsigned> desktop;  // 0-based, as the window manager counts
   bool tellShown = false;           // answer with an AnswerLine once it is mapped
+  std::optional<long> limitMs;      // this program's own limit, in place of the helper's
 };
+
+// The longest a program's own limit may be: the longest an entry waits.
+inline constexpr long kLongestRequestLimitMs = 3600L * 1000;
 
 inline std::string RequestLine(const MinimizeRequest& request) {
   std::string line = std::to_string(request.pid) + " " + (request.startupId.empty() ? "-" : request.startupId) +
                      (request.iconify ? " iconic" : " normal");
   if (request.desktop) line += " desktop=" + std::to_string(*request.desktop);
   if (request.tellShown) line += " tell";
+  if (request.limitMs) line += " limit=" + std::to_string(*request.limitMs);
   return line + "\n";
 }
 
@@ -72,6 +77,11 @@ inline std::optional<MinimizeRequest> ParseRequestLine(const std::string& line) 
       char* end = nullptr;
       unsigned long n = std::strtoul(word.c_str() + 8, &end, 10);
       if (end && *end == '\0' && end != word.c_str() + 8 && n < 100000) request.desktop = static_cast<unsigned>(n);
+    }
+    if (word.rfind("limit=", 0) == 0) {
+      char* end = nullptr;
+      long n = std::strtol(word.c_str() + 6, &end, 10);
+      if (end && *end == '\0' && end != word.c_str() + 6 && n > 0 && n <= kLongestRequestLimitMs) request.limitMs = n;
     }
   }
   return request;

@@ -24,10 +24,14 @@ std::string Milliseconds(Waits::Clock::duration span) {
   return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
 }
 
-bool AwaitsWindow(const std::string& value) {
-  if (value == kNone || !ParseLaunchEntry(value)) return false;
-  const std::vector<Awaited> after = ParseEntryOptions(value).after;
-  return std::find(after.begin(), after.end(), Awaited::Window) != after.end();
+// How long the entry of `value` waits for the window of the one before it; none when it does not.
+std::optional<std::chrono::seconds> AwaitsWindow(const std::string& value) {
+  if (value == kNone || !ParseLaunchEntry(value)) return std::nullopt;
+  const EntryOptions options = ParseEntryOptions(value);
+  if (std::find(options.after.begin(), options.after.end(), Awaited::Window) == options.after.end()) {
+    return std::nullopt;
+  }
+  return std::chrono::seconds(options.timeoutSeconds);
 }
 
 bool NotThere(std::uint16_t result) {
@@ -57,14 +61,17 @@ void Launcher::RunConfiguration() {
   }
   windowToWaitFor_ = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    // An entry that waits for its predecessor's window has that window watched.
-    bool tellShown = i + 1 < keys.size() && AwaitsWindow(ini_.ReadString(configuration, keys[i + 1], kNone));
-    StartEntry(configuration, keys[i], showMode, tellShown);
+    // An entry that waits for its predecessor's window has that window
+    // watched, for as long as it waits.
+    std::optional<std::chrono::seconds> tell;
+    if (i + 1 < keys.size()) tell = AwaitsWindow(ini_.ReadString(configuration, keys[i + 1], kNone));
+    StartEntry(configuration, keys[i], showMode, tell);
   }
 }
 
 void Launcher::StartEntry(const std::string& configuration, const std::string& key,
-                          int showMode, bool tellShown) {
+                          int showMode, std::optional<std::chrono::seconds> tell) {
+  const bool tellShown = tell.has_value();
   // Read now: an edit made while an earlier entry's box was open counts.
   std::string value = ini_.ReadString(configuration, key, kNone);
   const std::string where = " entry=" + LogQuoted(key) + " configuration=" + LogQuoted(configuration);
@@ -87,7 +94,7 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     return;
   }
   WaitBefore(options, where);
-  WindowWish wish{options.workspace, tellShown};
+  WindowWish wish{options.workspace, tellShown, tell};
   std::uint16_t result =
       shell_.ShellExecute(entry->program, entry->parameters, options.showMode.value_or(showMode), wish);
   windowToWaitFor_ = tellShown && result >= 32;

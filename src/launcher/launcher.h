@@ -48,7 +48,8 @@ class Launcher {
   void StartAsTheCountEnds();
 
  private:
-  void StartEntry(const std::string& configuration, const std::string& key, int showMode, bool tellShown);
+  void StartEntry(const std::string& configuration, const std::string& key, int showMode,
+                  std::optional<std::chrono::seconds> tell);
   void WaitBefore(const EntryOptions& options, const std::string& where);
   bool Met(Awaited what);
   // Pauses until `met` or `limit`, within what is left of the sequence's

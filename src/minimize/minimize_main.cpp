@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     if (input.Open() && (fds[1].revents & (POLLIN | POLLHUP))) {
       for (const std::string& line : input.Read()) {
         if (auto request = vorl::contract::ParseRequestLine(line)) {
-          iconifier.AddTarget(request->pid, request->startupId, limit,
+          const auto own = request->limitMs ? std::chrono::milliseconds(*request->limitMs) : limit;
+          iconifier.AddTarget(request->pid, request->startupId, own,
                               {request->iconify, request->desktop, request->tellShown});
         }
       }

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's open request: starts a program, opens a document with its
 // associated application, or opens a URI or desktop entry.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ inline constexpr std::uint16_t kStarted = 33;
 struct WindowWish {
   std::optional<int> workspace;  // 1-based
   bool tellShown = false;        // LastProgramWindow answers for this program
+  // How long its window is looked for, where that is longer than usual:
+  // the wait of the entry after it.
+  std::optional<std::chrono::seconds> shownWithin;
   bool operator==(const WindowWish&) const = default;
 };
 

@@ -39,15 +39,42 @@ bool HelperChannel::Ensure() {
   return true;
 }
 
-void HelperChannel::Send(const std::string& line) {
-  if (socket_ < 0) return;
-  if (send(socket_, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+bool HelperChannel::Flush() {
+  while (socket_ >= 0 && !unsent_.empty()) {
+    ssize_t n = send(socket_, unsent_.data(), unsent_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      unsent_.erase(0, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return false;
+    } else {
+      Close();
+      failed_ = true;
+    }
+  }
+  return socket_ >= 0;
+}
+
+bool HelperChannel::Send(const std::string& line) {
+  if (socket_ < 0 || !Flush()) return false;
+  ssize_t n;
+  do {
+    n = send(socket_, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+  if (n < 0) {
     Close();
     failed_ = true;
+    return false;
   }
+  // Lines are never cut: what it did not take yet goes before the next.
+  unsent_ = line.substr(static_cast<std::size_t>(n));
+  return true;
 }
 
 bool HelperChannel::Receive(std::vector<std::string>& lines) {
+  Flush();
   char buf[512];
   while (socket_ >= 0) {
     ssize_t n = recv(socket_, buf, sizeof buf, MSG_DONTWAIT);

@@ -21,8 +21,10 @@ class HelperChannel {
 
   // Starts the helper unless it runs; false when it cannot run.
   bool Ensure();
-  // One request line; a helper that has left ends the channel.
-  void Send(const std::string& line);
+  // One request line, never waiting for the helper to take it: false when
+  // it takes no more now (busy, or stuck) and the line is passed over, or
+  // has left, which ends the channel.
+  bool Send(const std::string& line);
   // The answer lines that have come, without waiting; false once the helper has left.
   bool Receive(std::vector<std::string>& lines);
   bool Open() const { return socket_ >= 0; }
@@ -30,6 +32,8 @@ class HelperChannel {
 
  private:
   void Close();
+  // Sends what is left of a line the helper took part of; true when nothing is left.
+  bool Flush();
 
   ChildReaper& reaper_;
   std::vector<std::string> command_;
@@ -37,6 +41,7 @@ class HelperChannel {
   pid_t pid_ = 0;
   bool failed_ = false;
   std::string partial_;  // an answer not ended yet
+  std::string unsent_;   // the rest of a request the helper took part of
 };
 
 }  // namespace vorl

@@ -33,11 +33,13 @@ std::string MinimizeWatcher::NewStartupId() {
          std::to_string(random()) + "_TIME0";
 }
 
-void MinimizeWatcher::Watch(const contract::MinimizeRequest& request) {
-  if (!helper_.Open()) return;
-  if (request.tellShown) told_[request.pid] = WindowShown::NotYet;
+bool MinimizeWatcher::Watch(const contract::MinimizeRequest& request) {
   // A helper that is gone (no window manager) leaves the programs as they are.
-  helper_.Send(contract::RequestLine(request));
+  if (!helper_.Open()) return true;
+  // Gone meanwhile: as without one. Busy: this window is passed over.
+  if (!helper_.Send(contract::RequestLine(request))) return !helper_.Open();
+  if (request.tellShown) told_[request.pid] = WindowShown::NotYet;
+  return true;
 }
 
 WindowShown MinimizeWatcher::Shown(pid_t pid) {

@@ -31,8 +31,9 @@ class MinimizeWatcher {
   // A fresh startup id for the next program, or empty when minimising cannot
   // be done here (Wayland, no X display, no helper).
   std::string NewStartupId();
-  // Has the program's first window looked after as asked.
-  void Watch(const contract::MinimizeRequest& request);
+  // Has the program's first window looked after as asked; false when the
+  // helper takes no more requests, and the window is left as it comes.
+  bool Watch(const contract::MinimizeRequest& request);
   // For a program watched with tellShown: whether its window has shown, as
   // far as the helper's answers so far say.
   WindowShown Shown(pid_t pid);

@@ -44,11 +44,18 @@ struct AfterStart {
   void Started(pid_t started) {
     pid = started;
     std::string unit = units->PlaceInOwnUnit(pid, unitId, programName);
+    bool taken = true;
     if (!window.startupId.empty()) {
       window.pid = pid;
-      watcher->Watch(window);
+      taken = watcher->Watch(window);
     }
     Note(std::to_string(pid), unit);
+    if (!taken) PassedOverBy(contract::kMinimizeHelper);
+  }
+  // A helper that takes no more requests: the program's window is left as it comes.
+  void PassedOverBy(const char* helper) {
+    record->Note("helper-passed-over helper=" + std::string(helper) + " program=" + LogQuoted(program) +
+                 " why=\"it takes no more requests\"");
   }
   // A launch that gave no process of its own (D-Bus activation) is noted too.
   void Note(const std::string& pid, const std::string& unit) {
@@ -243,6 +250,11 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     after.window.desktop = static_cast<unsigned>(*wish.workspace - 1);
   }
   after.window.tellShown = wish.tellShown;
+  // Looked for as long as the entry after it waits, where that is longer.
+  if (wish.tellShown && wish.shownWithin) {
+    const long ms = std::min<long>(std::chrono::milliseconds(*wish.shownWithin).count(), contract::kLongestRequestLimitMs);
+    if (ms > minimizeLimitMs_) after.window.limitMs = ms;
+  }
   if (after.window.iconify || after.window.desktop || after.window.tellShown) {
     after.watcher = &minimize_;
     after.window.startupId = minimize_.NewStartupId();
@@ -254,7 +266,10 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
   if (after.window.tellShown && !after.window.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
-  if (swayWorkspace && after.pid > 0) workspaces_.Send(contract::WorkspaceRequestLine({after.pid, *wish.workspace}));
+  if (swayWorkspace && after.pid > 0 && !workspaces_.Send(contract::WorkspaceRequestLine({after.pid, *wish.workspace})) &&
+      workspaces_.Open()) {
+    after.PassedOverBy(contract::kWorkspaceHelper);
+  }
   return result;
 }
 

@@ -23,7 +23,8 @@ class RealShell : public Shell {
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = contract::kMinimizeLimit.count(),
                      std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None(),
                      std::string workspaceHelper = {})
-      : childEnv_(std::move(childEnv)), record_(record), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
+      : childEnv_(std::move(childEnv)), record_(record), minimizeLimitMs_(minimizeLimitMs),
+        minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
         workspaces_(reaper_, workspaceHelper.empty() ? std::vector<std::string>{}
                                                      : contract::MinimizeCommand(workspaceHelper,
                                                                                  std::chrono::milliseconds(minimizeLimitMs))),
@@ -42,6 +43,7 @@ class RealShell : public Shell {
  private:
   std::vector<EnvOverride> childEnv_;
   StartLog& record_;
+  long minimizeLimitMs_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
   HelperChannel workspaces_;  // sway's workspaces
