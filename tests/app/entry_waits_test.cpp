@@ -196,6 +196,20 @@ TEST_F(RealWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
   if (pid_t owner = x.Pid(first); owner > 0) kill(owner, SIGTERM);
 }
 
+// A window that comes after the helper's usual 30 s is still seen by an
+// entry that waits longer for it.
+TEST_F(RealWaits, AWindowLaterThanThirtySecondsEndsALongerWait) {
+  std::string late = Script("late.sh", "sleep 40\nexec " + std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window late\n");
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\nw=W,\"" + late + "\"\nl=L,\"" + recorder_ + " l\" after=window timeout=90\n");
+  pid_t chooser = test::StartChooser(errors_);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(80)), 0);
+  EXPECT_TRUE(RecordSays("waited for=window entry=\"l\"", 0)) << test::ReadFile(errors_);
+  EXPECT_EQ(Started(), std::vector<std::string>{"l"});
+  test::X11Look x(server_.display());
+  if (pid_t owner = x.Pid(x.Find("late")); owner > 0) kill(owner, SIGTERM);
+}
+
 // A system bus that takes the connection and never says a word: the entry
 // that waits for the network is not held past its deadlines, nor is the rest.
 TEST_F(RealWaits, ASystemBusThatNeverAnswersHoldsNothingUp) {
