@@ -50,6 +50,10 @@ int main(int, char** argv) {
   QApplication qt(qtArgc, qtArgv);
 
   vorl::StandardErrorLog record;
+  if (claim.outcome() == vorl::DisplayClaim::Outcome::NotPossible) {
+    record.Note("no-claim display=" + vorl::LogQuoted(vorl::ClaimedDisplay(std::getenv)) +
+                " why=" + vorl::LogQuoted(claim.why()));
+  }
   vorl::RealProfileService profile([&record](const std::string& path, const std::string& why) {
     record.Note("passed over the profile " + path + ": " + why);
   });

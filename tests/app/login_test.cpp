@@ -71,6 +71,48 @@ TEST(Login, TwoChoosersAtOnceStartOneSetOfPrograms) {
   }
 }
 
+// Two choosers, the second's DISPLAY spelt otherwise, with no runtime folder
+// that can be written and /tmp holding another user's leftovers: still one
+// set of programs.
+TEST(Login, TwoChoosersOnOneDisplayHoweverSpeltAndWhateverIsLeftInTmpStartOneSet) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  std::string profile = OneProgramAndCommon();
+  profile.replace(profile.find("Countdown=0"), 11, "Countdown=1");
+  dir.Write("config/VORL.INI", profile);
+  test::UseForChooser(dir, server.display());
+  // A runtime folder we may not write, as a broken login leaves it.
+  const auto runtime = dir.path() / "runtime";
+  std::filesystem::create_directories(runtime);
+  chmod(runtime.c_str(), 0500);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  // What another user made first where an earlier claim fell back to.
+  const std::string leftover = "/tmp/vorlboot-" + std::to_string(getuid());
+  const bool madeLeftover = getuid() == 0 && mkdir(leftover.c_str(), 0755) == 0 && chown(leftover.c_str(), 65534, 65534) == 0;
+  const std::string number = server.display().substr(1);
+  auto record = dir.path() / "record.txt";
+  for (const std::string& other : {"unix/:" + number, ":" + number + ".0", ":0" + number}) {
+    SCOPED_TRACE(other);
+    std::filesystem::remove(record);
+    auto errorsA = dir.path() / "a.err", errorsB = dir.path() / "b.err";
+    pid_t a = StartChooser(errorsA);
+    setenv("DISPLAY", other.c_str(), 1);
+    pid_t b = StartChooser(errorsB);
+    setenv("DISPLAY", server.display().c_str(), 1);
+    EXPECT_EQ(WaitForEnd(a), 0);
+    EXPECT_EQ(WaitForEnd(b), 0);
+    test::WaitForStartRecords(record, 2, std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(test::ReadStartRecords(record).size(), 2u);
+    std::string said = test::ReadFile(errorsA) + test::ReadFile(errorsB);
+    EXPECT_NE(said.find(kAlreadyRunning), std::string::npos) << said;
+    EXPECT_EQ(said.find("no-claim"), std::string::npos) << said;
+  }
+  if (madeLeftover) rmdir(leftover.c_str());
+  chmod(runtime.c_str(), 0700);
+}
+
 TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
   test::Xvfb first, second;
   ASSERT_TRUE(first.ok() && second.ok());

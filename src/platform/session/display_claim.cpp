@@ -1,88 +1,149 @@
 #include "platform/session/display_claim.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <optional>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 
 namespace vorl {
 namespace {
 
-// A directory only we can write to, or none: the runtime directory, else a
-// folder of ours in /tmp that nobody else made first.
-std::optional<std::string> PrivateDirectory(const EnvLookup& env) {
-  auto ours = [](const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-  };
-  const char* runtime = env("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/' && ours(runtime)) return std::string(runtime);
-  std::string fallback = "/tmp/vorlboot-" + std::to_string(getuid());
-  if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-  if (!ours(fallback)) return std::nullopt;
-  return fallback;
-}
-
-// Any display name as one file name part, no two names alike.
-std::string FileNamePart(const std::string& display) {
-  std::string out;
-  for (unsigned char c : display) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
-                 c == '.' || c == '-' || c == '_';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02x", c);
-      out += hex;
+// "unix:N", "unix/:N", "host/unix:N" and ":0N" name the display ":N" of this machine.
+std::string LocalDisplayName(std::string display) {
+  for (const char* prefix : {"unix/", "unix"}) {
+    if (display.rfind(prefix, 0) == 0 && display.find(':') == std::strlen(prefix)) {
+      display.erase(0, std::strlen(prefix));
     }
   }
-  return out;
+  if (std::size_t slash = display.find("/unix:"); slash != std::string::npos) display.erase(0, slash + 5);
+  std::size_t colon = display.rfind(':');
+  if (colon == std::string::npos) return display;
+  std::string host = display.substr(0, colon);
+  std::string rest = display.substr(colon + 1);
+  // ":0.0" and ":0" are one display.
+  std::size_t dot = rest.find('.');
+  std::string number = rest.substr(0, dot);
+  if (dot != std::string::npos && rest.find_first_not_of("0123456789", dot + 1) != std::string::npos) return display;
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return display;
+  number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+  return host + ":" + number;
 }
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 }  // namespace
 
 std::string ClaimedDisplay(const EnvLookup& env) {
   const char* x = env("DISPLAY");
-  if (x && *x) {
-    std::string display = x;
-    if (display.rfind("unix:", 0) == 0) display.erase(0, 4);
-    // ":0.0" and ":0" are one display.
-    std::size_t colon = display.rfind(':');
-    std::size_t dot = display.find('.', colon == std::string::npos ? 0 : colon);
-    if (colon != std::string::npos && dot != std::string::npos &&
-        display.find_first_not_of("0123456789", dot + 1) == std::string::npos) {
-      display.resize(dot);
-    }
-    return "x11-" + display;
-  }
+  if (x && *x) return "x11-" + LocalDisplayName(x);
   const char* wayland = env("WAYLAND_DISPLAY");
   if (wayland && *wayland) return std::string("wayland-") + wayland;
   return "";
 }
 
-DisplayClaim::DisplayClaim(const EnvLookup& env) {
-  std::string display = ClaimedDisplay(env);
-  if (display.empty()) return;
-  std::optional<std::string> dir = PrivateDirectory(env);
-  if (!dir) return;
-  std::string path = *dir + "/vorlboot-" + FileNamePart(display) + ".lock";
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ < 0) return;
-  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+bool DisplayClaim::ClaimX() {
+  x_ = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(x_)) {
+    xcb_disconnect(x_);
+    x_ = nullptr;
+    return false;
+  }
+  // The programs started must not hold the claim on after us.
+  int fd = xcb_get_file_descriptor(x_);
+  fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
+  const std::string name = "VORLBOOT_CHOOSER_U" + std::to_string(getuid());
+  Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr),
+      &std::free);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+  if (!atom || !screen) {
+    why_ = "the X server did not answer";
+    return true;
+  }
+  xcb_window_t window = xcb_generate_id(x_);
+  xcb_create_window(x_, 0, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                    nullptr);
+  // Looked at and taken in one step: two choosers starting at once never both take it.
+  xcb_grab_server(x_);
+  Reply<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr), &std::free);
+  const bool free = owner && owner->owner == XCB_WINDOW_NONE;
+  if (free) xcb_set_selection_owner(x_, window, atom->atom, XCB_CURRENT_TIME);
+  xcb_ungrab_server(x_);
+  Reply<xcb_get_selection_owner_reply_t> now(
+      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr), &std::free);
+  if (!owner || !now) {
+    why_ = "the X server did not answer";
+  } else if (!free) {
+    outcome_ = Outcome::HeldByAnother;
+  } else if (now->owner == window) {
     outcome_ = Outcome::Ours;
-  } else if (errno == EWOULDBLOCK) {
+  } else {
     outcome_ = Outcome::HeldByAnother;
   }
+  return true;
+}
+
+void DisplayClaim::ClaimSocket(const std::string& display) {
+  // In the abstract namespace: no file, no folder, gone with its holder.
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = "vorlboot/" + std::to_string(getuid()) + "/" + display;
+  if (name.size() + 1 > sizeof address.sun_path) {
+    why_ = "the display's name is too long for a claim";
+    return;
+  }
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket_ < 0) {
+    why_ = std::strerror(errno);
+    return;
+  }
+  if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(socket_, 1) == 0) {
+    outcome_ = Outcome::Ours;
+    return;
+  }
+  const int error = errno;
+  close(socket_);
+  socket_ = -1;
+  if (error != EADDRINUSE) {
+    why_ = std::strerror(error);
+    return;
+  }
+  // Held: by a chooser of ours, or by somebody else's squatting on the name.
+  int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (probe >= 0 && connect(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+      getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid()) {
+    outcome_ = Outcome::HeldByAnother;
+  } else {
+    why_ = "its name is held by another user";
+  }
+  if (probe >= 0) close(probe);
+}
+
+DisplayClaim::DisplayClaim(const EnvLookup& env) {
+  const std::string display = ClaimedDisplay(env);
+  if (display.empty()) {
+    why_ = "no display";
+    return;
+  }
+  if (display.rfind("x11-", 0) == 0 && ClaimX()) return;
+  ClaimSocket(display);
 }
 
 DisplayClaim::~DisplayClaim() {
-  if (fd_ >= 0) close(fd_);
+  if (x_) xcb_disconnect(x_);
+  if (socket_ >= 0) close(socket_);
 }
 
 }  // namespace vorl

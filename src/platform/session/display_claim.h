@@ -1,22 +1,28 @@
 #pragma once
 // One chooser per user and display: a second one started while the first
 // runs (two autostart entries, a double login) would start everything
-// twice. The claim is a lock on a file in the user's runtime directory, so
-// the kernel lets go of it however its holder ends, a crash included.
+// twice. On an X display the claim is a selection owned on the display
+// itself, as window managers own WM_Sn, whatever DISPLAY's spelling; with
+// only a Wayland display it is an abstract socket named for the user and
+// the display. Either is let go of however its holder ends, a crash
+// included, and neither depends on a folder that others may fill first.
 #include <string>
 
 #include "platform_api/env_lookup.h"
 
+struct xcb_connection_t;
+
 namespace vorl {
 
-// The display this process's windows go to: DISPLAY without its screen
-// number, else WAYLAND_DISPLAY; empty when neither is set.
+// The display this process's windows go to, one name however DISPLAY is
+// spelt (":0", ":0.0", "unix:0", "unix/:0", ":00" are one): "x11-:0", else
+// "wayland-NAME"; empty when neither is set.
 std::string ClaimedDisplay(const EnvLookup& env);
 
 class DisplayClaim {
  public:
-  // NotPossible: no display, or no private directory to hold the lock in;
-  // the chooser then runs as it would without the claim.
+  // NotPossible: no display, or the claim could not be made (`why` says
+  // so); the chooser then runs as it would without the claim.
   enum class Outcome { Ours, HeldByAnother, NotPossible };
 
   explicit DisplayClaim(const EnvLookup& env);
@@ -25,10 +31,16 @@ class DisplayClaim {
   DisplayClaim& operator=(const DisplayClaim&) = delete;
 
   Outcome outcome() const { return outcome_; }
+  const std::string& why() const { return why_; }
 
  private:
-  int fd_ = -1;
+  bool ClaimX();
+  void ClaimSocket(const std::string& display);
+
+  xcb_connection_t* x_ = nullptr;
+  int socket_ = -1;
   Outcome outcome_ = Outcome::NotPossible;
+  std::string why_;
 };
 
 }  // namespace vorl
