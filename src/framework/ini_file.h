@@ -26,6 +26,8 @@ class TIniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
   // Appends the section's key names to `into`, in file order.
   void ReadSection(std::string_view section, TStringList& into) const;
+  // Whether there is a profile to read at all.
+  bool Readable() const { return service_.Readable(fileName_); }
   // The section's keys that ReadSection leaves out, its list being full.
   ProfileService::LeftOut KeysLeftOut(std::string_view section) const {
     return service_.KeysLeftOut(fileName_, section);

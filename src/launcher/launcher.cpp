@@ -170,6 +170,11 @@ bool Launcher::WaitUntil(Condition met, std::chrono::milliseconds limit) {
 }
 
 void Launcher::ApplySwapMouse() {
+  // With no profile to read there is no setting to apply: the user's stays.
+  if (!ini_.Readable()) {
+    record_.Note("mouse left-alone why=\"no profile could be read\"");
+    return;
+  }
   mouse_.SwapMouseButton(ReadSwapMouse(ini_, state_.Selected));
 }
 

@@ -39,7 +39,8 @@ class Launcher {
   void BeginStart(StartedBy how);
   // Every launch entry of the configuration that Selected names, in file order.
   void RunConfiguration();
-  // The SwapMouse setting of the configuration that Selected names, always applied.
+  // The SwapMouse setting of the configuration that Selected names, applied
+  // whenever there is a profile; with none, the user's setting is left alone.
   void ApplySwapMouse();
   // Makes Common the selection and runs it, unless Common is NONE.
   void RunCommonConfiguration();

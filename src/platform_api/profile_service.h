@@ -28,6 +28,9 @@ class ProfileService {
     std::string first;
   };
   virtual LeftOut KeysLeftOut(std::string_view, std::string_view) { return {}; }
+  // Whether there is a file to read at all: false where it is missing,
+  // cannot be read or is over the size cap, and every read gives the fallback.
+  virtual bool Readable(std::string_view) { return true; }
 
   // While held, reads may reuse the last look at the file instead of checking
   // it again: for a run of reads that belong to one moment and let no event in

@@ -70,7 +70,12 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
               "org.freedesktop.DBus.NameHasOwner string:org.xfce.SettingsDaemon 2>/dev/null | grep -q true && break; "
               "sleep 0.05; done; ";
   }
-  script += stage("swap.ini", "swapped.txt") + " && " + stage("restore.ini", "restored.txt");
+  // Nothing to start, no setting to apply: no profile, then one over the size cap.
+  const std::string read = std::string(" && { ") + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > ";
+  const std::string nothing = "rm \"$C/VORL.INI\" && " + std::string(VORL_BOOT_BINARY) + " 2>/dev/null" + read +
+                              (dir.path() / "none.txt").string() + " && truncate -s 65M \"$C/VORL.INI\" && " +
+                              VORL_BOOT_BINARY + " 2>/dev/null" + read + (dir.path() / "big.txt").string();
+  script += stage("swap.ini", "swapped.txt") + " && " + nothing + " && " + stage("restore.ini", "restored.txt");
   if (c.xfsettingsd) script += "; status=$?; kill $settings; exit $status";
   pid_t pid = fork();
   if (pid == 0) {
@@ -104,6 +109,9 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
     if (c.xfsettingsd) want += std::string(file) == "swapped.txt" ? "3 2 1\n" : "1 2 3\n";
     EXPECT_EQ(test::ReadFile(dir.path() / file), want) << file;
   }
+  // A start with nothing to start left the swapped setting as it was.
+  const std::string stillSwapped = std::string(c.swapped.value) + "\n" + std::to_string(c.swapped.firstButton) + "\n";
+  for (const char* file : {"none.txt", "big.txt"}) EXPECT_EQ(test::ReadFile(dir.path() / file), stillSwapped) << file;
 }
 
 constexpr const char* kGnome = "gsettings get org.gnome.desktop.peripherals.mouse left-handed";

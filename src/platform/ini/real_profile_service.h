@@ -30,6 +30,7 @@ class RealProfileService : public ProfileService {
   std::vector<std::string> GetKeys(std::string_view file,
                                    std::string_view section) override;
   LeftOut KeysLeftOut(std::string_view file, std::string_view section) override;
+  bool Readable(std::string_view file) override { return Load(file) != nullptr; }
   // The parsed file that reads of `file` go to; nullptr when there is none.
   std::shared_ptr<const ProfileDocument> Document(std::string_view file) { return Load(file); }
 
