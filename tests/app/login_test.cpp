@@ -160,9 +160,11 @@ TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
     const char* profile;  // where VORL.INI is written, or a directory made
     bool directory;
     std::size_t starts;
+    bool tooLarge = false;  // over the size cap: there, but no profile to read
   };
   for (const Case& c : {Case{"own", "config", false, 2}, Case{"system's", "none", false, 2},
-                        Case{"none", nullptr, false, 0}, Case{"a directory", "config", true, 0}}) {
+                        Case{"none", nullptr, false, 0}, Case{"a directory", "config", true, 0},
+                        Case{"system's, too large to read", "none", false, 0, true}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir.path() / "config");
     std::filesystem::remove_all(dir.path() / "none");
@@ -170,7 +172,10 @@ TEST(Login, TheAutostartProgramRunsTheChooserOnlyWhereAProfileIs) {
     if (c.profile && c.directory) {
       std::filesystem::create_directories(dir.path() / c.profile / "VORL.INI");
     } else if (c.profile) {
-      dir.Write(std::string(c.profile) + "/VORL.INI", OneProgramAndCommon());
+      auto written = dir.Write(std::string(c.profile) + "/VORL.INI", OneProgramAndCommon());
+      if (c.tooLarge) {
+        ASSERT_EQ(truncate(written.c_str(), off_t{100} << 30), 0);  // sparse
+      }
     }
     auto errors = dir.path() / "autostart.err";
     pid_t pid = test::StartProgram({VORL_AUTOSTART_BINARY}, errors);
