@@ -1,10 +1,15 @@
 // Where the mouse-button setting goes, by the desktop and the session type.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 
 #include "platform/mouse/desktop_mouse.h"
 #include "platform/mouse/lxqt_session_conf.h"
+#include "support/temp_dir.h"
 
 namespace vorl {
 namespace {
@@ -82,6 +87,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, LxqtSessionConf, testing::Values(
                     "[Mouse]\nacc_factor=20\nleft_handed=true\n\n[Keyboard]\nleft_handed=false\n"},
     SessionConfCase{"NoLastLineEnd", "[Mouse]\nleft_handed = false", "[Mouse]\nleft_handed=true\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The user's session.conf as the user keeps it: its mode, the owner of a
+// linked target, and a file made read-only, which is left alone.
+TEST(LxqtSessionConfFile, KeepsItsModeAndOwnerAndLeavesAReadOnlyOneAlone) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string config = (dir.path() / "config").string();
+  auto env = [&](const char* name) -> const char* { return std::string(name) == "XDG_CONFIG_HOME" ? config.c_str() : nullptr; };
+  const fs::path target = dir.Write("dotfiles/session.conf", "[General]\nwindow_manager=openbox\n");
+  fs::create_directories(config + "/lxqt");
+  fs::create_symlink(target, config + "/lxqt/session.conf");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+  }
+
+  EXPECT_EQ(SetLxqtLeftHanded(true, env), "");
+  EXPECT_TRUE(fs::is_symlink(config + "/lxqt/session.conf"));
+  EXPECT_EQ(test::ReadFile(target), "[General]\nwindow_manager=openbox\n\n[Mouse]\nleft_handed=true\n");
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 65534u);
+  }
+
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  const std::string why = SetLxqtLeftHanded(false, env);
+  EXPECT_NE(why.find("read-only, so left as it is"), std::string::npos) << why;
+  EXPECT_EQ(test::ReadFile(target), "[General]\nwindow_manager=openbox\n\n[Mouse]\nleft_handed=true\n");
+  // Nothing half-written is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
 
 }  // namespace
 }  // namespace vorl

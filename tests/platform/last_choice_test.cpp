@@ -1,6 +1,10 @@
 // The last choice's file in a temporary XDG_STATE_HOME: what counts as kept,
 // and how it is written.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +59,7 @@ TEST_P(Kept, IsReadAsTheNameOrAsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Kept, testing::Values(
     KeptCase{"OneName", [](auto& f, auto&) { WriteFile(f / "last", "Office\n"); }, "Office"},
+    KeptCase{"WithCrLf", [](auto& f, auto&) { WriteFile(f / "last", "Office\r\n"); }, "Office"},
     KeptCase{"WithoutLineEnd", [](auto& f, auto&) { WriteFile(f / "last", "My Games"); }, "My Games"},
     KeptCase{"Missing", [](auto& f, auto&) { fs::create_directories(f); }, std::nullopt},
     KeptCase{"NoFolder", [](auto&, auto&) {}, std::nullopt},
@@ -116,6 +121,27 @@ TEST(LastChoiceFile, IsWrittenWholeInPrivateFoldersAndReplacesALinkWithoutWritin
   std::string error = last.Write("Office");
   EXPECT_NE(error.find(home + "/vorlboot/last: "), std::string::npos) << error;
   EXPECT_EQ(std::distance(fs::directory_iterator(home + "/vorlboot"), fs::directory_iterator()), 1);
+}
+
+// A write cut off before its rename (a crash) leaves its new file; the next
+// write takes it away once it is old enough not to be another run's.
+TEST(LastChoiceFile, TheNewFilesOfCutOffWritesAreRemovedByTheNextWrite) {
+  test::TempDir dir;
+  std::string home = (dir.path() / "state").string();
+  RealLastChoice last([&](const char* name) -> const char* {
+    return std::string(name) == "XDG_STATE_HOME" ? home.c_str() : nullptr;
+  });
+  const fs::path folder = home + "/vorlboot";
+  WriteFile(folder / ".vorlboot.Ab12Cd", "Offi");
+  WriteFile(folder / ".vorlboot.young1", "Gam");
+  WriteFile(folder / "notes", "mine\n");
+  const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder / ".vorlboot.Ab12Cd").c_str(), old, 0), 0);
+  EXPECT_EQ(last.Write("Office"), "");
+  EXPECT_FALSE(fs::exists(folder / ".vorlboot.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(folder / ".vorlboot.young1"));  // perhaps another chooser's, under way
+  EXPECT_TRUE(fs::exists(folder / "notes"));
+  EXPECT_EQ(last.Read(), "Office");
 }
 
 TEST(LastChoiceFile, LivesInTheStateHomeOrUnderHome) {

@@ -77,9 +77,9 @@ std::string WithLeftHanded(const std::string& text, bool swap) {
   return out;
 }
 
-bool SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
+std::string SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
   std::string config = BaseFolder(env, "XDG_CONFIG_HOME", ".config");
-  if (config.empty()) return false;
+  if (config.empty()) return "no home folder";
   std::string folder = config + "/lxqt";
   std::string path = folder + "/session.conf";
   // A link (a dotfiles checkout, say) is kept: the file it names is replaced.
@@ -92,11 +92,11 @@ bool SetLxqtLeftHanded(bool swap, const EnvLookup& env) {
     mkdir(folder.c_str(), 0755);
   }
   std::string text;
-  if (!ReadWhole(path, text)) return false;
+  if (!ReadWhole(path, text)) return path + ": cannot be read";
   std::string updated = WithLeftHanded(text, swap);
-  if (updated == text) return true;
-  struct stat st {};
-  return ReplaceFile(path, updated, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644).empty();
+  if (updated == text) return {};
+  RemoveCutOffWrites(folder);
+  return ReplaceFileKeepingItsOwnAndMode(path, updated);
 }
 
 }  // namespace vorl

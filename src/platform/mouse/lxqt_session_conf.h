@@ -12,8 +12,9 @@ namespace vorl {
 std::string WithLeftHanded(const std::string& text, bool swap);
 
 // Writes it to the user's session.conf, whole, through a new file renamed
-// into place (a link there is followed to the file it names). False when
-// it could not be written.
-bool SetLxqtLeftHanded(bool swap, const EnvLookup& env);
+// into place (a link there is followed to the file it names), keeping its
+// mode and owner. "" when written or already so; else why it was not: a
+// file the user made read-only, or another's, is left alone.
+std::string SetLxqtLeftHanded(bool swap, const EnvLookup& env);
 
 }  // namespace vorl

@@ -72,7 +72,8 @@ std::string RealMouseButtons::Apply(bool swap) {
       break;  // no xfconfd answers: the X server's map
     case MouseRoute::LxqtSession: {
       // LXQt applies its key only when it starts; the map takes effect now.
-      std::string kept = SetLxqtLeftHanded(swap, std::getenv) ? "" : " session-conf=failed";
+      const std::string why = SetLxqtLeftHanded(swap, std::getenv);
+      std::string kept = why.empty() ? "" : " session-conf=left-alone why=" + LogQuoted(why);
       return taken + SetPointerMapOrHandOver(swap) + kept;
     }
     case MouseRoute::KWin:

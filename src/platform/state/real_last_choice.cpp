@@ -53,6 +53,7 @@ std::optional<std::string> RealLastChoice::Read() {
   if (n <= 0 || static_cast<std::size_t>(n) > kLastChoiceMaxBytes) return std::nullopt;
   std::string name(buffer, static_cast<std::size_t>(n));
   if (name.back() == '\n') name.pop_back();
+  if (!name.empty() && name.back() == '\r') name.pop_back();  // written on another system
   if (name.empty()) return std::nullopt;
   for (unsigned char c : name) {
     if (c < 0x20 || c == 0x7f) return std::nullopt;  // binary, or more than one line
@@ -64,6 +65,7 @@ std::string RealLastChoice::Write(const std::string& configuration) {
   if (folder_.empty()) return "no home folder";
   if (!MakeFolders(folder_)) return folder_ + ": " + std::strerror(errno);
   if (!OurFolder(folder_)) return folder_ + ": not a folder of this user's";
+  RemoveCutOffWrites(folder_);
   // The rename replaces whatever is there, a link included, in one step.
   return ReplaceFile(folder_ + "/last", configuration + "\n", 0600);
 }
