@@ -8,6 +8,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,8 @@ namespace {
 constexpr int kCallTimeoutMs = 1000;
 // xfconfd may have to be started by the bus for the first call.
 constexpr int kXfconfTimeoutMs = 3000;
+// However many pointer devices there are, the setting takes no longer in all.
+constexpr std::chrono::milliseconds kXfconfAllDevices{4000};
 constexpr const char* kXfconf = "org.xfce.Xfconf";
 
 bool Named(std::string_view desktop, const char* name) { return g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0; }
@@ -187,12 +191,18 @@ bool SetXfconfRightHanded(bool swap) {
   GDBusConnection* bus = SharedSessionBus();
   if (!bus) return false;
   bool all = true;
+  const auto deadline = std::chrono::steady_clock::now() + kXfconfAllDevices;
   for (const std::string& device : devices) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) {
+      all = false;
+      break;
+    }
     const std::string property = "/" + XfconfDeviceName(device) + "/RightHanded";
     GVariant* reply = g_dbus_connection_call_sync(
         bus, kXfconf, "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
         g_variant_new("(ssv)", "pointers", property.c_str(), g_variant_new_boolean(!swap)), nullptr,
-        G_DBUS_CALL_FLAGS_NONE, kXfconfTimeoutMs, nullptr, nullptr);
+        G_DBUS_CALL_FLAGS_NONE, static_cast<int>(std::min<long long>(kXfconfTimeoutMs, left)), nullptr, nullptr);
     if (reply) {
       g_variant_unref(reply);
     } else {
