@@ -200,5 +200,30 @@ TEST_F(RealShellTest, FailuresGiveTheOldResultNumbers) {
   EXPECT_FALSE(std::filesystem::exists(record_));
 }
 
+// GLib starts a desktop entry's program through a wrapper whose start always
+// succeeds: a program that cannot run gets the result it gets named directly.
+TEST_F(RealShellTest, ADesktopEntryWhoseProgramCannotRunIsRefusedAsTheProgramIs) {
+  auto noInterpreter = Executable("script.sh", "#!/nonexistent/interpreter\necho hi\n");
+  auto badInterpreter = Executable("other.sh", "#! " + dir_.path().string() + "/garbage.txt -x\necho hi\n");
+  dir_.Write("garbage.txt", "not a program\n");
+  // An ELF program whose loader is gone: this system's own, its loader's
+  // name changed in place.
+  std::string elf = test::ReadFile("/bin/true");
+  const std::string loader = "/lib64/ld-linux-x86-64.so.2";
+  const std::size_t at = elf.find(loader);
+  ASSERT_NE(at, std::string::npos) << "/bin/true names no x86-64 loader";
+  elf.replace(at, loader.size(), "/lib64/ld-vorl-none-64.so.2");
+  auto noLoader = Executable("noloader", elf);
+  struct Case { std::string name; std::filesystem::path program; std::uint16_t expected; };
+  for (const Case& c : {Case{"no-interpreter", noInterpreter, 20}, Case{"not-an-interpreter", badInterpreter, 5},
+                        Case{"no-loader", noLoader, 20}}) {
+    auto entry = dir_.Write(c.name + ".desktop", "[Desktop Entry]\nType=Application\nName=" + c.name +
+                                                     "\nExec=" + c.program.string() + " %U\n");
+    EXPECT_EQ(shell_.ShellExecute(c.program.string(), std::nullopt, SW_SHOW), c.expected) << c.name;
+    EXPECT_EQ(shell_.ShellExecute(entry.string(), std::nullopt, SW_SHOW), c.expected) << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(record_));
+}
+
 }  // namespace
 }  // namespace vorl

@@ -1,5 +1,7 @@
 #include "platform/shell/open_plan.h"
 
+#include "platform/shell/runnable.h"
+
 #include <gio/gdesktopappinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,7 +76,25 @@ OpenPlan PlanUri(const std::string& uri) {
   return plan;
 }
 
+// A desktop entry's program that cannot run gets the result it would get
+// named directly: GLib's launch wrapper would report it started.
+std::optional<std::uint16_t> EntryCannotRun(GDesktopAppInfo* app) {
+  // Started over D-Bus, not by its Exec line.
+  if (g_desktop_app_info_get_boolean(app, "DBusActivatable")) return std::nullopt;
+  const char* executable = g_app_info_get_executable(G_APP_INFO(app));
+  if (!executable || !*executable) return std::nullopt;
+  char* path = g_find_program_in_path(executable);
+  if (!path) return std::nullopt;
+  std::optional<std::uint16_t> why = WhyItCannotRun(path);
+  g_free(path);
+  return why;
+}
+
 OpenPlan PlanDesktopEntry(GDesktopAppInfo* app, const std::optional<std::string>& parameters) {
+  if (std::optional<std::uint16_t> why = EntryCannotRun(app)) {
+    g_object_unref(app);
+    return Refused(*why);
+  }
   OpenPlan plan;
   plan.kind = OpenPlan::Kind::DesktopEntry;
   plan.target = g_desktop_app_info_get_filename(app) ? g_desktop_app_info_get_filename(app) : "";
