@@ -40,11 +40,26 @@ Iconifier::Iconifier(XConnection& x, std::function<void(pid_t, bool)> answer)
 
 void Iconifier::AddTarget(pid_t pid, const std::string& startupId, Clock::duration limit, WindowAsk ask) {
   targets_.push_back({pid, startupId, Clock::now() + limit, ask});
-  // Its window may have come before we were told of it.
-  for (xcb_window_t w : x_.Children(x_.root())) Watch(w);
-  for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) Watch(w);
-  for (const auto& [w, passedOver] : watched_) {
-    if (!passedOver) Consider(w);
+  // Its window may have come before we were told of it: from before we
+  // watched the screen (read once; every window since was seen made), or
+  // since. Only the windows this program may claim are looked at.
+  if (!scanned_) {
+    scanned_ = true;
+    for (xcb_window_t w : x_.Children(x_.root())) Watch(w);
+    for (std::uint32_t w : x_.Values(x_.root(), clientList_, XCB_ATOM_WINDOW)) Watch(w);
+    for (const auto& [w, passedOver] : watched_) {
+      if (!passedOver) IdentityOf(w);
+    }
+  }
+  const Target added = targets_.back();
+  std::set<xcb_window_t> candidates = byForebear_[added.pid];
+  if (!added.startupId.empty()) {
+    const std::set<xcb_window_t>& named = byStartupId_[added.startupId];
+    candidates.insert(named.begin(), named.end());
+  }
+  for (xcb_window_t w : candidates) {
+    auto seen = watched_.find(w);
+    if (seen != watched_.end() && !seen->second && !marked_.count(w) && Mine(IdentityOf(w), added)) Consider(w);
   }
   xcb_flush(x_.get());
 }
@@ -63,12 +78,20 @@ std::optional<Clock::time_point> Iconifier::NextWake() const {
     sooner(t.deadline);
     if (t.done) continue;
     if (t.chosen == 0) continue;  // its window is told by events
-    if (t.ask.iconify) {
-      sooner(t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : t.lastRequest + kAskAgain);
-    }
-    if (t.ask.desktop) sooner(t.lastDesktopRequest + kAskAgain);
+    sooner(DueAt(t));
   }
   return next;
+}
+
+Clock::time_point Iconifier::DueAt(const Target& t) const {
+  if (!t.ask.iconify && !t.ask.desktop) return {};
+  Clock::time_point due = Clock::time_point::max();
+  if (t.ask.iconify) {
+    due = std::min(due, t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle
+                                                              : std::max(t.lastRequest, t.lastLook) + kAskAgain);
+  }
+  if (t.ask.desktop) due = std::min(due, std::max(t.lastDesktopRequest, t.lastLook) + kAskAgain);
+  return due;
 }
 
 void Iconifier::Watch(xcb_window_t w) {
@@ -82,20 +105,62 @@ void Iconifier::Watch(xcb_window_t w) {
   xcb_change_window_attributes(x_.get(), w, XCB_CW_EVENT_MASK, &mask);
 }
 
-int Iconifier::TargetOf(xcb_window_t w) {
-  std::string id = x_.Text(w, startupId_);
-  if (id.empty()) {
+const Iconifier::Identity& Iconifier::IdentityOf(xcb_window_t w) {
+  auto known = identities_.find(w);
+  if (known != identities_.end()) return known->second;
+  Identity id;
+  id.startupId = x_.Text(w, startupId_);
+  if (id.startupId.empty()) {
     auto leader = x_.Values(w, leader_, XCB_ATOM_WINDOW);
-    if (!leader.empty() && leader.front() != w) id = x_.Text(leader.front(), startupId_);
+    if (!leader.empty() && leader.front() != w) id.startupId = x_.Text(leader.front(), startupId_);
   }
-  pid_t owner = id.empty() ? OwnerPid(x_, w) : 0;
-  std::string ownerId = owner > 0 ? StartupIdOfProcess(owner) : std::string();
+  if (id.startupId.empty()) {
+    id.owner = OwnerPid(x_, w);
+    if (id.owner > 0) {
+      id.lineage = Lineage(id.owner);
+      id.ownerStartupId = StartupIdOfProcess(id.owner);
+    }
+  }
+  if (!id.startupId.empty()) byStartupId_[id.startupId].insert(w);
+  if (!id.ownerStartupId.empty()) byStartupId_[id.ownerStartupId].insert(w);
+  for (pid_t forebear : id.lineage) byForebear_[forebear].insert(w);
+  return identities_.emplace(w, std::move(id)).first->second;
+}
+
+void Iconifier::ForgetIdentity(xcb_window_t w) {
+  auto known = identities_.find(w);
+  if (known == identities_.end()) return;
+  const Identity& id = known->second;
+  for (const std::string* key : {&id.startupId, &id.ownerStartupId}) {
+    if (key->empty()) continue;
+    auto named = byStartupId_.find(*key);
+    if (named == byStartupId_.end()) continue;
+    named->second.erase(w);
+    if (named->second.empty()) byStartupId_.erase(named);
+  }
+  for (pid_t forebear : id.lineage) {
+    auto of = byForebear_.find(forebear);
+    if (of == byForebear_.end()) continue;
+    of->second.erase(w);
+    if (of->second.empty()) byForebear_.erase(of);
+  }
+  identities_.erase(known);
+}
+
+bool Iconifier::Mine(const Identity& id, const Target& t) {
+  if (!id.startupId.empty()) return id.startupId == t.startupId;
+  if (id.owner <= 0) return false;
+  return std::find(id.lineage.begin(), id.lineage.end(), t.pid) != id.lineage.end() ||
+         (!id.ownerStartupId.empty() && id.ownerStartupId == t.startupId);
+}
+
+int Iconifier::TargetOf(xcb_window_t w) {
+  const Identity& id = IdentityOf(w);
+  const auto now = Clock::now();
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     const Target& t = targets_[i];
-    if (t.done || t.chosen || Clock::now() >= t.deadline) continue;
-    bool mine = !id.empty() ? id == t.startupId
-                            : owner > 0 && (IsSameOrDescendant(owner, t.pid) || (!ownerId.empty() && ownerId == t.startupId));
-    if (mine) return static_cast<int>(i);
+    if (t.done || t.chosen || now >= t.deadline) continue;
+    if (Mine(id, t)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -140,6 +205,7 @@ void Iconifier::Consider(xcb_window_t w) {
 
 void Iconifier::Chosen(Target& t, xcb_window_t w, bool markedIconic) {
   t.chosen = w;
+  touched_.insert(w);
   if (t.ask.iconify && !markedIconic) RequestIconic(w);
   if (t.ask.desktop) RequestDesktop(t);
   if (t.ask.tell && !t.told) Tell(t, true);
@@ -232,6 +298,24 @@ void Iconifier::Managed(xcb_window_t w) {
 }
 
 void Iconifier::Handle(const xcb_generic_event_t* event) {
+  // The window each kind of event is of, for the next Tick to look at.
+  switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: touched_.insert(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window); break;
+    case XCB_UNMAP_NOTIFY: touched_.insert(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window); break;
+    case XCB_REPARENT_NOTIFY:
+      touched_.insert(reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window);
+      break;
+    case XCB_PROPERTY_NOTIFY: {
+      auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (e->window == x_.root()) {
+        touchedAll_ = touchedAll_ || e->atom == desktopCount_;
+      } else {
+        touched_.insert(e->window);
+      }
+      break;
+    }
+    default: break;
+  }
   switch (event->response_type & 0x7f) {
     case XCB_CREATE_NOTIFY:
       OnCreate(*reinterpret_cast<const xcb_create_notify_event_t*>(event));
@@ -266,6 +350,7 @@ void Iconifier::OnCreate(const xcb_create_notify_event_t& e) {
   watched_.erase(e.window);
   marked_.erase(e.window);
   framed_.erase(e.window);
+  ForgetIdentity(e.window);
   if (e.override_redirect) return;
   Watch(e.window);
   if (!watched_[e.window]) Consider(e.window);
@@ -303,6 +388,18 @@ void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
     if (x_.Values(e.window, wmState_, wmState_).empty()) MarkIconic(e.window, marked_[e.window].target);
   } else if (e.atom == startupId_ || e.atom == leader_ || e.atom == pid_ || e.atom == type_ ||
              e.atom == XCB_ATOM_WM_TRANSIENT_FOR) {
+    if (e.atom == startupId_ || e.atom == leader_ || e.atom == pid_) ForgetIdentity(e.window);
+    // A client leader's id may be what its windows go by.
+    if (e.atom == startupId_) {
+      std::vector<xcb_window_t> without;
+      for (const auto& [w, id] : identities_) {
+        if (id.startupId.empty()) without.push_back(w);
+      }
+      for (xcb_window_t w : without) {
+        ForgetIdentity(w);
+        IdentityOf(w);
+      }
+    }
     Consider(e.window);
   }
 }
@@ -336,6 +433,7 @@ void Iconifier::OnReparent(const xcb_reparent_notify_event_t& e) {
 void Iconifier::OnDestroy(const xcb_destroy_notify_event_t& e) {
   marked_.erase(e.window);
   framed_.erase(e.window);
+  ForgetIdentity(e.window);
   watched_.erase(e.window);
   Forget(e.window);
 }
@@ -382,6 +480,10 @@ void Iconifier::RequestIconic(xcb_window_t w) {
 
 void Iconifier::Tick() {
   auto now = Clock::now();
+  const bool all = touchedAll_;
+  std::set<xcb_window_t> touched;
+  touched.swap(touched_);
+  touchedAll_ = false;
   for (Target& t : targets_) {
     if (t.done) continue;
     if (now >= t.deadline) {
@@ -389,6 +491,9 @@ void Iconifier::Tick() {
       continue;
     }
     if (t.chosen == 0) continue;
+    // Nothing told of its window, and nothing to ask again yet.
+    if (!all && !touched.count(t.chosen) && now < DueAt(t)) continue;
+    t.lastLook = now;
     bool iconic = !t.ask.iconify || IconicSettled(t, now);
     bool desktop = !t.ask.desktop || OnDesktop(t, now);
     if (iconic && desktop && (!t.ask.tell || t.told)) {

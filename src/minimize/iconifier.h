@@ -69,6 +69,16 @@ class Iconifier {
     Clock::time_point iconicSince{};
     Clock::time_point lastRequest{};
     Clock::time_point lastDesktopRequest{};
+    Clock::time_point lastLook{};  // its window last looked at
+  };
+  // What a window says of whose it is, read once: its startup id (or its
+  // client leader's), the process that owns it, that process's forebears and
+  // the startup id it was started with.
+  struct Identity {
+    std::string startupId;
+    pid_t owner = 0;
+    std::vector<pid_t> lineage;  // the owner, its parent, and so on up
+    std::string ownerStartupId;
   };
   struct Marked {
     std::size_t target;
@@ -79,6 +89,11 @@ class Iconifier {
   void Watch(xcb_window_t w);
   void Consider(xcb_window_t w);
   int TargetOf(xcb_window_t w);
+  const Identity& IdentityOf(xcb_window_t w);
+  void ForgetIdentity(xcb_window_t w);
+  static bool Mine(const Identity& id, const Target& t);
+  // When a target's window must be looked at again if no event of it comes.
+  Clock::time_point DueAt(const Target& t) const;
   bool Eligible(xcb_window_t w);
   void MarkIconic(xcb_window_t w, std::size_t target);
   void GiveBack(xcb_window_t w, const Marked& m);
@@ -104,6 +119,16 @@ class Iconifier {
   // In a frame of the window manager's: managed, though a window placed on a
   // workspace not shown may be neither mapped nor given a WM_STATE (openbox).
   std::set<xcb_window_t> framed_;
+  std::map<xcb_window_t, Identity> identities_;
+  // The windows each startup id and each process in their owners' lineage
+  // may claim, so that a program's request finds its windows at once.
+  std::map<std::string, std::set<xcb_window_t>> byStartupId_;
+  std::map<pid_t, std::set<xcb_window_t>> byForebear_;
+  bool scanned_ = false;  // the windows there before us, read once
+  // Windows an event told of since the last Tick: their targets are looked
+  // at then; the others only when they are due.
+  std::set<xcb_window_t> touched_;
+  bool touchedAll_ = false;
 };
 
 }  // namespace vorl::minimize

@@ -41,6 +41,15 @@ bool IsSameOrDescendant(pid_t pid, pid_t ancestor) {
   return false;
 }
 
+std::vector<pid_t> Lineage(pid_t pid) {
+  std::vector<pid_t> lineage;
+  for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+    lineage.push_back(pid);
+    pid = ParentOf(pid);
+  }
+  return lineage;
+}
+
 std::string StartupIdOfProcess(pid_t pid) {
   std::string env = ReadProcFile("/proc/" + std::to_string(pid) + "/environ");
   const std::string name = "DESKTOP_STARTUP_ID=";

@@ -3,11 +3,15 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace vorl {
 
 // True when `pid` is `ancestor` or one of its descendants.
 bool IsSameOrDescendant(pid_t pid, pid_t ancestor);
+
+// `pid`, its parent, its parent's parent and so on, below init.
+std::vector<pid_t> Lineage(pid_t pid);
 
 // The DESKTOP_STARTUP_ID the process was started with; empty when none or unreadable.
 std::string StartupIdOfProcess(pid_t pid);
