@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/record/standard_error_log.h"
 #include "platform/shell/real_shell.h"
+#include "support/desktop_session.h"
 #include "support/process.h"
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
@@ -223,6 +226,38 @@ TEST_F(RealShellTest, ADesktopEntryWhoseProgramCannotRunIsRefusedAsTheProgramIs)
     EXPECT_EQ(shell_.ShellExecute(entry.string(), std::nullopt, SW_SHOW), c.expected) << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(record_));
+}
+
+// A desktop entry that its application starts over D-Bus: the bus starts
+// the application, and the start is recorded with no process of its own.
+TEST_F(RealShellTest, ADBusActivatableEntryIsStartedByTheBus) {
+  const auto& home = Associations().path();
+  const std::string activated = (dir_.path() / "activated.sh").string();
+  Executable("activated.sh", "#!/bin/sh\n" + RecorderPath() + " --activated\nexec " +
+                                 std::string(VORL_TEST_HELPERS_DIR) + "/vorl_bus_name org.vorl.Activated\n");
+  dir_.Write("services/org.vorl.Activated.service", "[D-BUS Service]\nName=org.vorl.Activated\nExec=" + activated + "\n");
+  std::filesystem::create_directories(home / "data/dbus-1");
+  std::filesystem::remove(home / "data/dbus-1/services");
+  std::filesystem::create_directory_symlink(dir_.path() / "services", home / "data/dbus-1/services");
+  auto entry = home / "data/applications/org.vorl.Activated.desktop";
+  {
+    std::ofstream out(entry);
+    out << "[Desktop Entry]\nType=Application\nName=Activated\nDBusActivatable=true\nExec=/bin/false\n";
+  }
+  test::PrivateSessionBus bus(dir_);
+  ASSERT_TRUE(bus.ok());
+  const int said = open((dir_.path() / "record.err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  StandardErrorLog record(said);
+  RealShell shell({}, 30000, {}, record);
+  EXPECT_EQ(shell.ShellExecute(entry.string(), std::nullopt, SW_SHOW), 33);
+  close(said);
+  auto records = WaitForStartRecords(record_, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].args, Args{"--activated"});
+  EXPECT_EQ(test::ReadFile(dir_.path() / "record.err"),
+            "vorlboot: started program=\"" + entry.string() + "\" pid=none unit=none\n");
+  std::filesystem::remove(entry);
+  std::filesystem::remove(home / "data/dbus-1/services");
 }
 
 }  // namespace
