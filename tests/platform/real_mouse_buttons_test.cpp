@@ -9,6 +9,8 @@
 
 #include "platform/mouse/real_mouse_buttons.h"
 #include "support/eventually.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 #include "support/xvfb.h"
 
 namespace vorl {
@@ -103,6 +105,39 @@ TEST_F(MouseOnX11, AButtonHeldPastTheChoosersEndIsFinishedByTheHelper) {
   Button(XCB_BUTTON_RELEASE, 1);
   EXPECT_TRUE(test::Eventually([&] { return Map()[0] == 3; }, 5000));
   while (waitpid(-1, nullptr, WNOHANG) > 0) {}
+}
+
+// The helper that waits for a held button: it gives up after its limit and
+// says so, the map left as it was; and it ends at once when the X server goes.
+TEST_F(MouseOnX11, TheHelperGivesUpOnAButtonHeldTooLongAndSaysSo) {
+  Button(XCB_BUTTON_PRESS, 1);
+  test::TempDir dir;
+  const auto said = dir.path() / "said.txt";
+  const auto began = std::chrono::steady_clock::now();
+  pid_t helper = test::StartProgram({VORL_BUTTONS_HELPER, "swapped"}, said);
+  EXPECT_EQ(test::WaitForEnd(helper, std::chrono::seconds(20)), 1);
+  const auto took = std::chrono::steady_clock::now() - began;
+  EXPECT_GE(took, kHeldButtonLimit);
+  EXPECT_LT(took, kHeldButtonLimit + std::chrono::seconds(3));
+  EXPECT_EQ(test::ReadFile(said),
+            "vorlboot-buttons: a mouse button was held for 10 s; the buttons were left as they were\n");
+  EXPECT_EQ(Map()[0], 1);
+  Button(XCB_BUTTON_RELEASE, 1);
+}
+
+TEST_F(MouseOnX11, TheHelperEndsWhenTheXServerGoes) {
+  Button(XCB_BUTTON_PRESS, 1);
+  test::TempDir dir;
+  const auto said = dir.path() / "said.txt";
+  pid_t helper = test::StartProgram({VORL_BUTTONS_HELPER, "swapped"}, said);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  xcb_disconnect(conn_);
+  conn_ = nullptr;
+  server_.Kill();
+  const auto gone = std::chrono::steady_clock::now();
+  EXPECT_EQ(test::WaitForEnd(helper, std::chrono::seconds(10)), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - gone, std::chrono::seconds(2));
+  EXPECT_EQ(test::ReadFile(said), "vorlboot-buttons: the X server's pointer map could not be set\n");
 }
 
 TEST(MouseWithoutDisplay, DoesNothingAndDoesNotFail) {
