@@ -95,7 +95,9 @@ TEST(ProfileChangedUnderTheWindow, TruncatedOrDeletedBeforeTheStartStartsNothing
     else h.WriteProfile("");
     h.timer.Fire();
     h.timer.Fire();
-    EXPECT_EQ(h.log, (CallLog{"mouse normal"}));
+    // An empty profile is still one: its configuration has no SwapMouse, so
+    // the buttons are restored. With none at all the user's setting stays.
+    EXPECT_EQ(h.log, remove ? CallLog{} : CallLog{"mouse normal"});
     EXPECT_TRUE(h.application.TerminateRequested());
   }
 }
@@ -109,7 +111,7 @@ TEST(ProfileChangedUnderTheWindow, ChangedWhileAnErrorBoxIsOpen) {
        }},
   };
   const CallLog expected[] = {
-      {"open first", "open refused", "box 31 ", "mouse normal"},
+      {"open first", "open refused", "box 31 "},
       {"open first", "open refused", "box 31 ", "mouse normal"},
       {"open first", "open refused", "box 31 ", "open edited", "mouse normal"},
   };

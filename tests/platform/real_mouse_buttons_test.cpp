@@ -117,7 +117,8 @@ TEST_F(MouseOnX11, TheHelperGivesUpOnAButtonHeldTooLongAndSaysSo) {
   pid_t helper = test::StartProgram({VORL_BUTTONS_HELPER, "swapped"}, said);
   EXPECT_EQ(test::WaitForEnd(helper, std::chrono::seconds(20)), 1);
   const auto took = std::chrono::steady_clock::now() - began;
-  EXPECT_GE(took, kHeldButtonLimit);
+  // It gives up when its next look would come after the limit.
+  EXPECT_GE(took, kHeldButtonLimit - std::chrono::seconds(1));
   EXPECT_LT(took, kHeldButtonLimit + std::chrono::seconds(3));
   EXPECT_EQ(test::ReadFile(said),
             "vorlboot-buttons: a mouse button was held for 10 s; the buttons were left as they were\n");

@@ -13,6 +13,7 @@
 #include "platform/session/session_bus.h"
 #include "support/desktop_session.h"
 #include "support/eventually.h"
+#include "support/stalling_peer.h"
 #include "support/temp_dir.h"
 
 namespace vorl {
@@ -59,6 +60,22 @@ TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
 
   kill(daemon, SIGTERM);
   waitpid(daemon, nullptr, 0);
+}
+
+// A bus that takes the connection and then says nothing, trickles, floods or
+// announces more than any message: the connection is given up by its limit.
+TEST(BusConnection, APeerThatStallsTricklesOrFloodsIsGivenUpByTheLimit) {
+  using Mode = test::StallingPeer::Mode;
+  for (Mode mode : {Mode::Silent, Mode::Trickle, Mode::Flood, Mode::HugeAnnounce}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    test::TempDir dir;
+    test::StallingPeer peer((dir.path() / "bus").string(), mode);
+    ASSERT_TRUE(peer.ok());
+    const auto since = std::chrono::steady_clock::now();
+    _GDBusConnection* connection = ConnectBusWithin("unix:path=" + peer.path(), std::chrono::milliseconds(500));
+    EXPECT_EQ(connection, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::milliseconds(1500));
+  }
 }
 
 }  // namespace

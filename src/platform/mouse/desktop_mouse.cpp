@@ -25,7 +25,7 @@ constexpr int kCallTimeoutMs = 1000;
 // xfconfd may have to be started by the bus for the first call.
 constexpr int kXfconfTimeoutMs = 3000;
 // However many pointer devices there are, the setting takes no longer in all.
-constexpr std::chrono::milliseconds kXfconfAllDevices{4000};
+constexpr std::chrono::milliseconds kAllDevices{4000};
 constexpr const char* kXfconf = "org.xfce.Xfconf";
 
 bool Named(std::string_view desktop, const char* name) { return g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0; }
@@ -191,7 +191,7 @@ bool SetXfconfRightHanded(bool swap) {
   GDBusConnection* bus = SharedSessionBus();
   if (!bus) return false;
   bool all = true;
-  const auto deadline = std::chrono::steady_clock::now() + kXfconfAllDevices;
+  const auto deadline = std::chrono::steady_clock::now() + kAllDevices;
   for (const std::string& device : devices) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) {
@@ -229,7 +229,8 @@ bool SetKWinLeftHanded(bool swap) {
     GVariantIter it;
     if (list) g_variant_iter_init(&it, value);
     const char* name = nullptr;
-    while (list && g_variant_iter_next(&it, "&s", &name)) {
+    const auto deadline = std::chrono::steady_clock::now() + kAllDevices;
+    while (list && std::chrono::steady_clock::now() < deadline && g_variant_iter_next(&it, "&s", &name)) {
       const std::string device = manager + "/" + name;
       GVariant* pointer = CallKWin(bus, device, "Get", g_variant_new("(ss)", "org.kde.KWin.InputDevice", "pointer"));
       if (!pointer) continue;

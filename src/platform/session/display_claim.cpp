@@ -1,6 +1,7 @@
 #include "platform/session/display_claim.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace vorl {
@@ -44,8 +46,17 @@ std::string ClaimedDisplay(const EnvLookup& env) {
   const char* x = env("DISPLAY");
   if (x && *x) return "x11-" + LocalDisplayName(x);
   const char* wayland = env("WAYLAND_DISPLAY");
-  if (wayland && *wayland) return std::string("wayland-") + wayland;
-  return "";
+  if (!wayland || !*wayland) return "";
+  // The compositor's socket: a name is in the runtime folder. Known by the
+  // socket itself where it is there, however it is named.
+  const char* runtime = env("XDG_RUNTIME_DIR");
+  const std::string socket =
+      wayland[0] == '/' || !runtime || !*runtime ? std::string(wayland) : std::string(runtime) + "/" + wayland;
+  struct stat st {};
+  if (stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+    return "wayland-" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  }
+  return "wayland-" + socket;
 }
 
 bool DisplayClaim::ClaimX() {
@@ -95,10 +106,9 @@ void DisplayClaim::ClaimSocket(const std::string& display) {
   // In the abstract namespace: no file, no folder, gone with its holder.
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::string name = "vorlboot/" + std::to_string(getuid()) + "/" + display;
+  std::string name = "vorlboot/" + std::to_string(getuid()) + "/" + display;
   if (name.size() + 1 > sizeof address.sun_path) {
-    why_ = "the display's name is too long for a claim";
-    return;
+    name = "vorlboot/" + std::to_string(getuid()) + "/h" + std::to_string(std::hash<std::string>{}(display));
   }
   std::memcpy(address.sun_path + 1, name.data(), name.size());
   const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());

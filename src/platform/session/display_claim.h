@@ -16,7 +16,7 @@ namespace vorl {
 
 // The display this process's windows go to, one name however DISPLAY is
 // spelt (":0", ":0.0", "unix:0", "unix/:0", ":00" are one): "x11-:0", else
-// "wayland-NAME"; empty when neither is set.
+// "wayland-" and the compositor's socket; empty when neither is set.
 std::string ClaimedDisplay(const EnvLookup& env);
 
 class DisplayClaim {
