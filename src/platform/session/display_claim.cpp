@@ -59,8 +59,8 @@ std::string ClaimedDisplay(const EnvLookup& env) {
   return "wayland-" + socket;
 }
 
-bool DisplayClaim::ClaimX() {
-  x_ = xcb_connect(nullptr, nullptr);
+bool DisplayClaim::ClaimX(const char* display) {
+  x_ = xcb_connect(display, nullptr);
   if (xcb_connection_has_error(x_)) {
     xcb_disconnect(x_);
     x_ = nullptr;
@@ -147,7 +147,7 @@ DisplayClaim::DisplayClaim(const EnvLookup& env) {
     why_ = "no display";
     return;
   }
-  if (display.rfind("x11-", 0) == 0 && ClaimX()) return;
+  if (display.rfind("x11-", 0) == 0 && ClaimX(env("DISPLAY"))) return;
   ClaimSocket(display);
 }
 

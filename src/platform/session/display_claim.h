@@ -34,7 +34,7 @@ class DisplayClaim {
   const std::string& why() const { return why_; }
 
  private:
-  bool ClaimX();
+  bool ClaimX(const char* display);
   void ClaimSocket(const std::string& display);
 
   xcb_connection_t* x_ = nullptr;
