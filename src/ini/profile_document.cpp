@@ -1,6 +1,8 @@
 #include "ini/profile_document.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace vorl {
 namespace {
@@ -107,19 +109,25 @@ ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(byt
   Section* current = nullptr;  // lines before the first header belong nowhere
   bool currentIsFirstCopy = false;
 
+  // The next CR, LF and NUL, each found with memchr and looked for again only
+  // once passed: one pass over the text whatever its line ends.
+  const char* const begin = text.data();
+  const std::size_t size = text.size();
+  auto next = [&](char c, std::size_t from) {
+    const void* at = from < size ? std::memchr(begin + from, c, size - from) : nullptr;
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - begin) : size;
+  };
+  std::size_t nextCr = next('\r', 0), nextLf = next('\n', 0), nextNul = next('\0', 0);
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end;
-    if (pos < text.size()) {
-      pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
-    }
+  while (pos < size) {
+    if (nextCr < pos) nextCr = next('\r', pos);
+    if (nextLf < pos) nextLf = next('\n', pos);
+    if (nextNul < pos) nextNul = next('\0', pos);
+    const std::size_t end = std::min(nextCr, nextLf);
     // A NUL ends what it is in; the next line is read as usual.
-    if (std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
-      line = line.substr(0, nul);
-    }
+    std::string_view line = text.substr(pos, std::min(end, nextNul) - pos);
+    pos = end;
+    if (pos < size) pos += (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ? 2 : 1;
     line = TrimProfileBlanks(line);
     if (line.empty()) continue;
 
