@@ -30,7 +30,10 @@ TEST_P(StallingSway, ACommandFailsByItsDeadline) {
   test::StallingPeer peer(socket_, GetParam());
   ASSERT_TRUE(peer.ok());
   const auto since = std::chrono::steady_clock::now();
-  EXPECT_FALSE(sway::RunCommand(socket_, "input type:pointer left_handed enabled", milliseconds(500)));
+  const sway::CommandResult result = sway::RunCommand(socket_, "input type:pointer left_handed enabled", milliseconds(500));
+  // A peer that stops answering is told from one that refuses.
+  EXPECT_EQ(result, GetParam() == Mode::Silent || GetParam() == Mode::Trickle ? sway::CommandResult::NoAnswer
+                                                                               : sway::CommandResult::Refused);
   EXPECT_LT(std::chrono::steady_clock::now() - since, milliseconds(1500));
 }
 

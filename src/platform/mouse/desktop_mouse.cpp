@@ -185,42 +185,45 @@ bool XfconfAvailable() {
   return found;
 }
 
-bool SetXfconfRightHanded(bool swap) {
+MouseSet SetXfconfRightHanded(bool swap) {
   std::vector<std::string> devices = XPointerDeviceNames();
-  if (devices.empty()) return false;
+  if (devices.empty()) return MouseSet::Failed;
   GDBusConnection* bus = SharedSessionBus();
-  if (!bus) return false;
-  bool all = true;
+  if (!bus) return MouseSet::Failed;
+  MouseSet result = MouseSet::Set;
   const auto deadline = std::chrono::steady_clock::now() + kAllDevices;
   for (const std::string& device : devices) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) {
-      all = false;
+      result = MouseSet::NoAnswer;
       break;
     }
     const std::string property = "/" + XfconfDeviceName(device) + "/RightHanded";
+    GError* error = nullptr;
     GVariant* reply = g_dbus_connection_call_sync(
         bus, kXfconf, "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
         g_variant_new("(ssv)", "pointers", property.c_str(), g_variant_new_boolean(!swap)), nullptr,
-        G_DBUS_CALL_FLAGS_NONE, static_cast<int>(std::min<long long>(kXfconfTimeoutMs, left)), nullptr, nullptr);
+        G_DBUS_CALL_FLAGS_NONE, static_cast<int>(std::min<long long>(kXfconfTimeoutMs, left)), nullptr, &error);
     if (reply) {
       g_variant_unref(reply);
     } else {
-      all = false;
+      result = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ? MouseSet::NoAnswer : MouseSet::Failed;
+      g_clear_error(&error);
       break;  // no xfconfd, or one that refuses: the rest would fare no better
     }
   }
   g_object_unref(bus);
-  return all;
+  return result;
 }
 
-bool SetKWinLeftHanded(bool swap) {
+MouseSet SetKWinLeftHanded(bool swap) {
   GDBusConnection* bus = SharedSessionBus();
-  if (!bus) return false;
+  if (!bus) return MouseSet::Failed;
   const std::string manager = "/org/kde/KWin/InputDevice";
   GVariant* names = CallKWin(bus, manager, "Get",
                              g_variant_new("(ss)", "org.kde.KWin.InputDeviceManager", "devicesSysNames"));
   bool any = false;
+  const auto tooLate = std::chrono::steady_clock::now() + kAllDevices;
   if (names) {
     GVariant* value = nullptr;
     g_variant_get(names, "(v)", &value);
@@ -229,8 +232,7 @@ bool SetKWinLeftHanded(bool swap) {
     GVariantIter it;
     if (list) g_variant_iter_init(&it, value);
     const char* name = nullptr;
-    const auto deadline = std::chrono::steady_clock::now() + kAllDevices;
-    while (list && std::chrono::steady_clock::now() < deadline && g_variant_iter_next(&it, "&s", &name)) {
+    while (list && std::chrono::steady_clock::now() < tooLate && g_variant_iter_next(&it, "&s", &name)) {
       const std::string device = manager + "/" + name;
       GVariant* pointer = CallKWin(bus, device, "Get", g_variant_new("(ss)", "org.kde.KWin.InputDevice", "pointer"));
       if (!pointer) continue;
@@ -252,14 +254,21 @@ bool SetKWinLeftHanded(bool swap) {
     g_variant_unref(names);
   }
   g_object_unref(bus);
-  return any;
+  if (any) return MouseSet::Set;
+  // KWin there but past the time for its devices, or not there at all.
+  return names && std::chrono::steady_clock::now() >= tooLate ? MouseSet::NoAnswer : MouseSet::Failed;
 }
 
-bool SetSwayLeftHanded(bool swap) {
+MouseSet SetSwayLeftHanded(bool swap) {
   const char* path = std::getenv("SWAYSOCK");
-  if (!path || !*path) return false;
-  return sway::RunCommand(path, std::string("input type:pointer left_handed ") + (swap ? "enabled" : "disabled"),
-                          std::chrono::milliseconds(kCallTimeoutMs));
+  if (!path || !*path) return MouseSet::Failed;
+  switch (sway::RunCommand(path, std::string("input type:pointer left_handed ") + (swap ? "enabled" : "disabled"),
+                           std::chrono::milliseconds(kCallTimeoutMs))) {
+    case sway::CommandResult::Done: return MouseSet::Set;
+    case sway::CommandResult::NoAnswer: return MouseSet::NoAnswer;
+    case sway::CommandResult::Refused: break;
+  }
+  return MouseSet::Failed;
 }
 
 }  // namespace vorl

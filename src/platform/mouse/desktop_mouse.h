@@ -43,11 +43,15 @@ const char* LeftHandedSchema(MouseRoute route);
 // Whether `schema` is installed.
 bool HasSettingsSchema(const char* schema);
 
-// Each false when the desktop could not be reached or refused.
+// How a desktop took the setting: set, refused (or not there), or no
+// answer within the limit.
+enum class MouseSet { Set, Failed, NoAnswer };
+
+// False when the desktop's settings could not be written.
 bool SetLeftHandedKey(const char* schema, bool swap);
-bool SetXfconfRightHanded(bool swap);
-bool SetKWinLeftHanded(bool swap);
-bool SetSwayLeftHanded(bool swap);
+MouseSet SetXfconfRightHanded(bool swap);
+MouseSet SetKWinLeftHanded(bool swap);
+MouseSet SetSwayLeftHanded(bool swap);
 
 // Whether an xfconfd answers on the session bus, or would be started by it.
 bool XfconfAvailable();

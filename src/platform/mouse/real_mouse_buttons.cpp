@@ -57,6 +57,9 @@ std::string RealMouseButtons::Apply(bool swap) {
   const MouseRoute route = ChooseMouseRoute(std::getenv);
   const std::string taken = std::string("route=") + MouseRouteName(route);
   auto outcome = [&](bool ok) { return taken + (ok ? "" : " result=failed"); };
+  auto told = [&](MouseSet set) {
+    return taken + (set == MouseSet::Set ? "" : set == MouseSet::NoAnswer ? " result=no-answer" : " result=failed");
+  };
   // The desktop's own setting, where it keeps one: its daemon applies it to
   // every device, and setting the pointer map under it would undo it, or
   // reach only the X programs.
@@ -68,8 +71,15 @@ std::string RealMouseButtons::Apply(bool swap) {
       if (IsWaylandSession(std::getenv)) return outcome(false);
       break;  // the desktop's settings are not installed: the X server's map, then
     case MouseRoute::Xfconf:
-      if (SetXfconfRightHanded(swap)) return outcome(true);
-      break;  // no xfconfd answers: the X server's map
+      switch (SetXfconfRightHanded(swap)) {
+        case MouseSet::Set: return outcome(true);
+        case MouseSet::NoAnswer:
+          // xfconfd did not answer in time: the X server's map now, and that said.
+          return std::string("route=") + MouseRouteName(MouseRoute::X11PointerMap) + SetPointerMapOrHandOver(swap) +
+                 " xfconf=no-answer";
+        case MouseSet::Failed: break;
+      }
+      break;  // no xfconfd: the X server's map
     case MouseRoute::LxqtSession: {
       // LXQt applies its key only when it starts; the map takes effect now.
       const std::string why = SetLxqtLeftHanded(swap, std::getenv);
@@ -77,9 +87,9 @@ std::string RealMouseButtons::Apply(bool swap) {
       return taken + SetPointerMapOrHandOver(swap) + kept;
     }
     case MouseRoute::KWin:
-      return outcome(SetKWinLeftHanded(swap));
+      return told(SetKWinLeftHanded(swap));
     case MouseRoute::Sway:
-      return outcome(SetSwayLeftHanded(swap));
+      return told(SetSwayLeftHanded(swap));
     case MouseRoute::None:
       return taken;
     case MouseRoute::X11PointerMap:

@@ -137,12 +137,15 @@ std::optional<IpcMessage> SwayIpc::Read(Clock::time_point deadline, std::size_t 
   }
 }
 
-bool RunCommand(const std::string& socketPath, const std::string& command, std::chrono::milliseconds limit) {
+CommandResult RunCommand(const std::string& socketPath, const std::string& command, std::chrono::milliseconds limit) {
   const Clock::time_point deadline = Clock::now() + limit;
   SwayIpc ipc(socketPath, deadline);
-  if (!ipc.Send(kRunCommand, command, deadline)) return false;
+  if (!ipc.ok()) return Clock::now() >= deadline ? CommandResult::NoAnswer : CommandResult::Refused;
+  if (!ipc.Send(kRunCommand, command, deadline)) return CommandResult::NoAnswer;
   std::optional<IpcMessage> reply = ipc.Read(deadline, kLongestReply);
-  return reply && reply->type == kRunCommand && CommandsSucceeded(reply->payload);
+  if (!reply) return Clock::now() >= deadline ? CommandResult::NoAnswer : CommandResult::Refused;
+  return reply->type == kRunCommand && CommandsSucceeded(reply->payload) ? CommandResult::Done
+                                                                          : CommandResult::Refused;
 }
 
 bool CommandsSucceeded(std::string_view payload) {

@@ -54,9 +54,9 @@ class SwayIpc {
   std::string buffer_;
 };
 
-// A RUN_COMMAND request and its reply within `limit`: true when sway said
-// every command in it succeeded.
-bool RunCommand(const std::string& socketPath, const std::string& command, std::chrono::milliseconds limit);
+// A RUN_COMMAND request and its reply within `limit`.
+enum class CommandResult { Done, Refused, NoAnswer };
+CommandResult RunCommand(const std::string& socketPath, const std::string& command, std::chrono::milliseconds limit);
 // The reply of a RUN_COMMAND: a list with a "success" for each command.
 bool CommandsSucceeded(std::string_view payload);
 
