@@ -17,6 +17,17 @@
 namespace vorl {
 namespace {
 
+// A top-level window `w` of the program's, not mapped, with the startup id "vorl-test-id".
+void MakeWindowWithStartupId(test::X11Look& program, xcb_window_t w) {
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(program.get())).data;
+  xcb_create_window(program.get(), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  const std::string id = "vorl-test-id";
+  xcb_change_property(program.get(), XCB_PROP_MODE_REPLACE, w, program.Atom("_NET_STARTUP_ID"),
+                      program.Atom("UTF8_STRING"), 8, id.size(), id.data());
+  xcb_flush(program.get());
+}
+
 // An id seen once for a window that was gone by then (the helper missed its
 // end) is given out again by the server: the new window under it is a new
 // window, marked like any other.
@@ -36,14 +47,7 @@ TEST(Iconifier, AWindowIdSeenBeforeIsANewWindowWhenCreatedAgain) {
   seen.parent = helperSide.root();
   seen.window = w;
   iconifier.Handle(reinterpret_cast<const xcb_generic_event_t*>(&seen));
-
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(program.get())).data;
-  xcb_create_window(program.get(), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-  const std::string id = "vorl-test-id";
-  xcb_change_property(program.get(), XCB_PROP_MODE_REPLACE, w, program.Atom("_NET_STARTUP_ID"),
-                      program.Atom("UTF8_STRING"), 8, id.size(), id.data());
-  xcb_flush(program.get());
+  MakeWindowWithStartupId(program, w);
 
   auto markedIconic = [&] {
     while (xcb_generic_event_t* e = xcb_poll_for_event(helperSide.get())) {
@@ -87,14 +91,8 @@ TEST_P(OnAWorkspaceNotShown, AWindowMarkedBeforeItMapsIsToldAsShown) {
     iconifier.Tick();
   };
 
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(program.get())).data;
   const xcb_window_t w = xcb_generate_id(program.get());
-  xcb_create_window(program.get(), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-  const std::string id = "vorl-test-id";
-  xcb_change_property(program.get(), XCB_PROP_MODE_REPLACE, w, program.Atom("_NET_STARTUP_ID"),
-                      program.Atom("UTF8_STRING"), 8, id.size(), id.data());
-  xcb_flush(program.get());
+  MakeWindowWithStartupId(program, w);
   // Seen and placed before it maps.
   ASSERT_TRUE(test::Eventually([&] {
     handle();

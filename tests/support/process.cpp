@@ -13,6 +13,19 @@
 
 namespace vorl::test {
 
+namespace {
+
+// In the child: the program in place of this process, or exit status 127.
+[[noreturn]] void Exec(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
 pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::path& errors) {
   pid_t pid = fork();
   if (pid == 0) {
@@ -20,11 +33,7 @@ pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::
       int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (fd >= 0) dup2(fd, 2);
     }
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+    Exec(args);
   }
   return pid;
 }
@@ -39,11 +48,7 @@ pid_t StartProgramWithStreams(const std::vector<std::string>& args, int out, int
         dup2(from, to);
       }
     }
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+    Exec(args);
   }
   return pid;
 }
