@@ -2,6 +2,7 @@
 // than it is, and a standard error that nobody reads never holding a start up.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
@@ -55,6 +56,41 @@ TEST(StandardErrorLog, APipeNobodyReadsDropsLinesAndTheNextLineThatGoesSaysHowMa
   // A reader that left: no SIGPIPE ends us, the line is dropped.
   record.Note("mouse buttons=normal route=none");
   EXPECT_EQ(record.Dropped(), 1u);
+  close(fds[1]);
+}
+
+// The journal's stream socket that nobody reads: nothing waits, and what
+// arrives is whole lines, a line the socket took part of finished first.
+TEST(StandardErrorLog, AJournalStreamNobodyReadsGetsWholeLinesOnly) {
+  int fds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  int small = 4096;
+  setsockopt(fds[1], SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  StandardErrorLog record(fds[1]);
+  const std::string name(300, 'y');
+  for (int i = 0; i < 500; ++i) record.Note("refused program=\"" + name + "\" result=" + std::to_string(i));
+  EXPECT_GT(record.Dropped(), 0u);
+  std::string got;
+  char buf[65536];
+  auto drain = [&] {
+    for (ssize_t n; (n = recv(fds[0], buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  };
+  drain();
+  record.Note("common configuration=\"Tools\"");
+  drain();
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), '\n');
+  for (std::size_t start = 0; start < got.size();) {
+    std::size_t end = got.find('\n', start);
+    const std::string line = got.substr(start, end - start);
+    EXPECT_TRUE(line.rfind("vorlboot: refused program=\"" + name + "\" result=", 0) == 0 ||
+                line.rfind("vorlboot: record-dropped lines=", 0) == 0 || line == "vorlboot: common configuration=\"Tools\"")
+        << line.substr(0, 80);
+    start = end + 1;
+  }
+  EXPECT_NE(got.find("vorlboot: record-dropped lines="), std::string::npos);
+  close(fds[0]);
   close(fds[1]);
 }
 

@@ -42,14 +42,33 @@ class NoSigPipe {
 
 }  // namespace
 
+bool StandardErrorLog::Flush() {
+  while (!unsent_.empty()) {
+    ssize_t n = send(fd_, unsent_.data(), unsent_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+    if (n <= 0) {
+      unsent_.clear();  // the reader is gone: nothing more of it will go
+      return false;
+    }
+    unsent_.erase(0, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 bool StandardErrorLog::WriteNow(const std::string& line) {
   struct stat st {};
   if (fstat(fd_, &st) != 0) return false;
   NoSigPipe quiet;
   if (S_ISSOCK(st.st_mode)) {
-    // The journal's stream: a line goes whole or not at all.
+    // The journal's stream: what it took part of goes on before the next
+    // line, so that no line is cut.
+    if (!Flush()) return false;
     ssize_t n = send(fd_, line.data(), line.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    return n == static_cast<ssize_t>(line.size());
+    if (n <= 0) return false;
+    unsent_ = line.substr(static_cast<std::size_t>(n));
+    Flush();
+    return true;
   }
   // A pipe that has room takes up to PIPE_BUF bytes at once, whole.
   pollfd p{fd_, POLLOUT, 0};

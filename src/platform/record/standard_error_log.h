@@ -16,8 +16,11 @@ class StandardErrorLog : public StartLog {
 
  private:
   bool WriteNow(const std::string& line);
+  // The rest of a line a socket took part of: it goes before any other.
+  bool Flush();
   int fd_;
   std::size_t dropped_ = 0;
+  std::string unsent_;
 };
 
 // Descriptors 0, 1 and 2 that are closed are opened on /dev/null, so that
