@@ -171,7 +171,14 @@ TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
   EXPECT_TRUE(RecordSays("waited for=network entry=\"b\"", 0));
 }
 
-TEST_F(RealWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
+// Under each window manager people log in with: openbox neither maps nor
+// marks a window placed on a workspace not shown, and that still counts.
+class WorkspaceWaits : public RealWaits, public testing::WithParamInterface<test::WindowManager::Kind> {
+ protected:
+  test::WindowManager::Kind Manager() const override { return GetParam(); }
+};
+
+TEST_P(WorkspaceWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
   ASSERT_EQ(test::RunTool({"wmctrl", "-n", "4"}), 0);
   test::X11Look x(server_.display());
   ASSERT_TRUE(Eventually([&] {
@@ -195,6 +202,18 @@ TEST_F(RealWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace) {
   EXPECT_EQ(x.Values(x.root(), x.Atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL), std::vector<std::uint32_t>{0});
   if (pid_t owner = x.Pid(first); owner > 0) kill(owner, SIGTERM);
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, WorkspaceWaits,
+                         testing::Values(test::WindowManager::Kind::Openbox, test::WindowManager::Kind::Xfwm4,
+                                         test::WindowManager::Kind::Marco),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case test::WindowManager::Kind::Openbox: return std::string("Openbox");
+                             case test::WindowManager::Kind::Xfwm4: return std::string("Xfwm4");
+                             case test::WindowManager::Kind::Marco: return std::string("Marco");
+                           }
+                           return std::string("Other");
+                         });
 
 // A window that comes after the helper's usual 30 s is still seen by an
 // entry that waits longer for it.
