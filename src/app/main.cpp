@@ -4,6 +4,7 @@
 
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
+#include "app/windowless_start.h"
 #include "app/window_route.h"
 #include "chooser_qt/main_form.h"
 #include "framework_qt/application.h"
@@ -17,6 +18,8 @@
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
 #include "platform/session/session_bus.h"
+#include "profile/catalogue.h"
+#include "profile/profile_names.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,7 +50,6 @@ int main(int, char** argv) {
   // The command line is not ours to read, nor Qt's.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  QApplication qt(qtArgc, qtArgv);
 
   vorl::StandardErrorLog record;
   if (claim.outcome() == vorl::DisplayClaim::Outcome::NotPossible) {
@@ -61,13 +63,34 @@ int main(int, char** argv) {
   vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record,
                         vorl::WorkspaceHelperPath());
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
+  vorl::RealSurroundings surroundings(std::getenv);
+  vorl::ProgramState state;
+
+  // With Countdown=0 there is no choice to make: the start needs no window.
+  {
+    vorl::TIniFile ini(profile, vorl::kProfileFileName);
+    std::size_t rows = 0;
+    if (ini.Readable() && ini.ReadInteger(vorl::kOptionsSection, vorl::kCountdownKey, vorl::kDefaultCountdown) == 0) {
+      state.Selected = vorl::SelectedWhenTheCountEnds(ini, lastChoice, rows);
+      // A list the window could not hold shows its box there, as before.
+      if (rows <= static_cast<std::size_t>(vorl::kListBoxCapacity)) {
+        vorl::LazyQtDialogs dialogs(qtArgc, qtArgv);
+        vorl::WindowlessWaits waits(record);
+        vorl::TApplication application(dialogs);
+        application.SetTitle("Vorl Boot");
+        vorl::Launcher launcher(ini, state, shell, mouse, dialogs, record, lastChoice, waits, surroundings);
+        application.Guard([&] { launcher.StartAsTheCountEnds(); });
+        return 0;
+      }
+    }
+  }
+
+  QApplication qt(qtArgc, qtArgv);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::QtWaits waits(record);
-  vorl::RealSurroundings surroundings(std::getenv);
   vorl::Platform platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
                           record,  lastChoice, waits, surroundings};
-  vorl::ProgramState state;
 
   vorl::TApplication Application(dialogs);
   Application.SetTitle("Vorl Boot");

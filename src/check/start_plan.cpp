@@ -111,22 +111,6 @@ class PlanWaits : public NoWaits {
   std::optional<bool> tray_, network_;
 };
 
-// What a count that runs out starts: Default, or the kept last choice while
-// it is still a row.
-std::string SelectedAtTheEnd(const TIniFile& ini) {
-  const std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
-  const std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
-  std::vector<std::string> rows;
-  std::int16_t defaultRow = 0;
-  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); }, defaultRow);
-  if (!ini.ReadBool(kOptionsSection, kRememberLastKey, false)) return defaultName;
-  std::optional<std::string> last = RealLastChoice(std::getenv).Read();
-  for (const std::string& row : rows) {
-    if (last && row == *last) return row;
-  }
-  return defaultName;
-}
-
 }  // namespace
 
 std::string WithoutRunOnlyFields(const std::string& event) {
@@ -164,7 +148,9 @@ StartPlan PlanStart(const std::string& profile) {
     return plan;
   }
   ProgramState state;
-  state.Selected = SelectedAtTheEnd(ini);
+  RealLastChoice last(std::getenv);
+  std::size_t rows = 0;
+  state.Selected = SelectedWhenTheCountEnds(ini, last, rows);
   PlanShell shell(record);
   PlanMouse mouse(record);
   NoBoxes boxes;

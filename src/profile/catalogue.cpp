@@ -35,4 +35,17 @@ bool ReadSwapMouse(const TIniFile& ini, const std::string& configuration) {
   return ini.ReadBool(configuration, kSwapMouseKey, false);
 }
 
+std::string SelectedWhenTheCountEnds(const TIniFile& ini, LastChoice& last, std::size_t& rowCount) {
+  const std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
+  const std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  std::vector<std::string> rows;
+  std::int16_t defaultRow = 0;
+  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); }, defaultRow);
+  rowCount = rows.size();
+  if (!ini.ReadBool(kOptionsSection, kRememberLastKey, false)) return defaultName;
+  std::optional<std::string> kept = last.Read();
+  if (kept && std::find(rows.begin(), rows.end(), *kept) != rows.end()) return *kept;
+  return defaultName;
+}
+
 }  // namespace vorl

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/ini_file.h"
+#include "platform_api/last_choice.h"
 
 namespace vorl {
 
@@ -19,5 +20,10 @@ void LoadCatalogue(const TIniFile& ini, const std::string& common,
 TStringList ListLaunchEntries(const TIniFile& ini, const std::string& configuration);
 
 bool ReadSwapMouse(const TIniFile& ini, const std::string& configuration);
+
+// What a count that runs out starts, as the window would have it: Default,
+// or with RememberLast the kept last choice while it is still a row. `rows`
+// is set to how many rows the window would have.
+std::string SelectedWhenTheCountEnds(const TIniFile& ini, LastChoice& last, std::size_t& rows);
 
 }  // namespace vorl

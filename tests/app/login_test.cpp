@@ -113,6 +113,56 @@ TEST(Login, TwoChoosersOnOneDisplayHoweverSpeltAndWhateverIsLeftInTmpStartOneSet
   chmod(runtime.c_str(), 0700);
 }
 
+// With Countdown=0 there is no choice to make: the programs, the mouse
+// setting and Common start without a window ever being made. With a count,
+// the same watch sees the window, so that it would have seen one here.
+TEST(Login, ALoginWithNoChoiceToMakeMakesNoWindow) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display());
+  ASSERT_TRUE(wm.ok());
+  test::TempDir dir;
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  test::X11Look watch(server.display());
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(watch.get(), watch.root(), XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(watch.get());
+  // The windows made on the screen since the last look, past the claim's 1x1 one.
+  auto windowsMade = [&] {
+    free(xcb_get_input_focus_reply(watch.get(), xcb_get_input_focus(watch.get()), nullptr));
+    int made = 0;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(watch.get())) {
+      if ((e->response_type & 0x7f) == XCB_CREATE_NOTIFY) {
+        auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
+        if (c->width > 1 || c->height > 1) ++made;
+      }
+      free(e);
+    }
+    return made;
+  };
+  auto record = dir.path() / "record.txt";
+  for (const char* countdown : {"Countdown=0", "Countdown=1"}) {
+    SCOPED_TRACE(countdown);
+    std::filesystem::remove(record);
+    std::string profile = OneProgramAndCommon();
+    profile.replace(profile.find("Countdown=0"), 11, countdown);
+    dir.Write("config/VORL.INI", profile);
+    windowsMade();
+    auto errors = dir.path() / "chooser.err";
+    EXPECT_EQ(WaitForEnd(StartChooser(errors)), 0);
+    EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::WaitForStartRecords(record, 2))),
+              (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(test::FirstPointerButton(server.display()), 3);
+    if (std::string(countdown) == "Countdown=0") {
+      EXPECT_EQ(windowsMade(), 0);
+    } else {
+      EXPECT_GT(windowsMade(), 0);
+    }
+    test::RunTool({"xmodmap", "-display", server.display(), "-e", "pointer = default"});
+  }
+}
+
 TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
   test::Xvfb first, second;
   ASSERT_TRUE(first.ok() && second.ok());

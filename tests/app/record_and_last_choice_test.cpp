@@ -45,7 +45,10 @@ class RealChooser : public test::ChooserDesktopTest {
     fs::path errors = dir_.path() / "chooser.err";
     pid_t pid = test::StartChooser(errors);
     if (act) {
-      EXPECT_TRUE(Eventually([&] { return look_.Find("Vorl Boot") != 0 || waitpid(pid, nullptr, WNOHANG) != 0; }));
+      // The window, or with Countdown=0 (which needs none) a box of the start.
+      EXPECT_TRUE(Eventually([&] {
+        return look_.Find("Vorl Boot") != 0 || look_.Find("Error") != 0 || waitpid(pid, nullptr, WNOHANG) != 0;
+      }));
       act();
     }
     EXPECT_EQ(test::WaitForEnd(pid), 0);

@@ -1,0 +1,42 @@
+#include "app/windowless_start.h"
+
+#include <QApplication>
+
+#include <thread>
+
+namespace vorl {
+
+LazyQtDialogs::LazyQtDialogs(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+LazyQtDialogs::~LazyQtDialogs() = default;
+
+void LazyQtDialogs::Ensure() {
+  if (application_ || QCoreApplication::instance()) return;
+  application_ = std::make_unique<QApplication>(argc_, argv_);
+  // A box closed must not end anything: the start goes on after it.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void LazyQtDialogs::MessageDlg(const std::string& text, int helpContext) {
+  Ensure();
+  boxes_.MessageDlg(text, helpContext);
+}
+
+void LazyQtDialogs::ErrorBox(const std::string& caption, const std::string& text) {
+  Ensure();
+  boxes_.ErrorBox(caption, text);
+}
+
+void WindowlessWaits::Pause(std::chrono::milliseconds span) {
+  if (QCoreApplication::instance()) {
+    QtWaits::Pause(span);
+  } else {
+    std::this_thread::sleep_for(span);
+  }
+}
+
+void WindowlessWaits::HideChooser() {
+  if (QCoreApplication::instance()) QtWaits::HideChooser();
+}
+
+}  // namespace vorl
