@@ -5,6 +5,7 @@
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
 #include "app/windowless_start.h"
+#include "contract/command_line.h"
 #include "app/window_route.h"
 #include "chooser_qt/main_form.h"
 #include "framework_qt/application.h"
@@ -25,9 +26,35 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int, char** argv) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vorlboot\n"
+    "Shows the configurations of the profile VORL.INI ($XDG_CONFIG_HOME, then\n"
+    "$XDG_CONFIG_DIRS), counts down and starts the one selected; with Countdown=0\n"
+    "it starts it at once. Other arguments are ignored. See vorlboot(1), VORL.INI(5)\n"
+    "and vorlcheck(1).\n";
+
+// Where no display is offered, Qt would abort with a core.
+bool HasADisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   // Before any file is opened: a login may start us with them closed.
   vorl::OpenClosedStandardStreams();
+  // A request for help starts nothing.
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot", kUsage)) return 0;
+  if (!HasADisplay()) {
+    std::fputs("vorlboot: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; nothing was started\n", stderr);
+    return 1;
+  }
   // Before anything is shown, started or set.
   vorl::DisplayClaim claim(std::getenv);
   if (claim.outcome() == vorl::DisplayClaim::Outcome::HeldByAnother) {

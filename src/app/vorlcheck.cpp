@@ -7,6 +7,7 @@
 
 #include "check/profile_report.h"
 #include "check/start_plan.h"
+#include "contract/command_line.h"
 #include "platform/record/standard_error_log.h"
 #include "platform/session/session_bus.h"
 
@@ -18,16 +19,19 @@ constexpr const char* kUsage =
     "nothing, and prints what the chooser would do. Exit status: 0 it would start\n"
     "without an error box, 1 a start would show one, 2 the profile cannot be read.\n"
     "  --plan  prints instead the lines the chooser's start record would have if\n"
-    "          the count ran out now, without pids, units and times.\n";
+    "          the count ran out now, without pids, units and times.\n"
+    "  --help, --version\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
+  // A profile of that name is still read as ./--help or ./--version.
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlcheck", kUsage)) return 0;
   bool plan = argc > 1 && std::strcmp(argv[1], "--plan") == 0;
   int rest = argc - 1 - (plan ? 1 : 0);
   const char* profile = rest == 1 ? argv[argc - 1] : "";
-  if (rest > 1 || (rest == 1 && (std::strcmp(profile, "--help") == 0 || std::strcmp(profile, "-h") == 0))) {
+  if (rest > 1 || (rest == 1 && std::strcmp(profile, "-h") == 0)) {
     std::fputs(kUsage, rest > 1 ? stderr : stdout);
     return rest > 1 ? 2 : 0;
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "contract/command_line.h"
 #include "contract/helpers.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/record/standard_error_log.h"
@@ -41,16 +42,22 @@ std::filesystem::path ChooserPath() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot-autostart",
+                                             "usage: vorlboot-autostart\n"
+                                             "What the session's autostart entry runs: starts vorlboot for a user\n"
+                                             "who has a profile it can read, and nothing for anyone else.\n")) {
+    return 0;
+  }
   if (!HasProfile()) return 0;
   std::filesystem::path chooser = ChooserPath();
   std::string name = vorl::contract::kChooser;
-  char* argv[] = {name.data(), nullptr};
+  char* chooserArgv[] = {name.data(), nullptr};
   if (chooser.has_parent_path()) {
-    execv(chooser.c_str(), argv);
+    execv(chooser.c_str(), chooserArgv);
   } else {
-    execvp(name.c_str(), argv);
+    execvp(name.c_str(), chooserArgv);
   }
   std::fprintf(stderr, "vorlboot-autostart: cannot run %s: %s\n", chooser.c_str(), std::strerror(errno));
   return 1;

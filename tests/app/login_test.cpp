@@ -163,6 +163,35 @@ TEST(Login, ALoginWithNoChoiceToMakeMakesNoWindow) {
   }
 }
 
+// Asking a program for help or its version starts nothing, shows no window
+// and ends with 0; without any display the chooser says so and ends with 1.
+TEST(Login, HelpVersionAndNoDisplayStartNothing) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  test::UseForChooser(dir, server.display());
+  UseRuntimeDir(dir);
+  dir.Write("config/VORL.INI", OneProgramAndCommon());
+  const std::filesystem::path bin = std::filesystem::path(VORL_BOOT_BINARY).parent_path();
+  const auto out = dir.path() / "out.txt", err = dir.path() / "err.txt";
+  auto run = [&](const std::string& command) {
+    return test::RunTool({"sh", "-c", command + " >\"$0\" 2>\"$1\"", out.string(), err.string()});
+  };
+  for (const std::string& program : {std::string(VORL_BOOT_BINARY), (bin / "vorlcheck").string(),
+                                    std::string(VORL_AUTOSTART_BINARY)}) {
+    const std::string name = std::filesystem::path(program).filename();
+    EXPECT_EQ(run("'" + program + "' --version"), 0) << name;
+    EXPECT_EQ(test::ReadFile(out), name + " 0.1.0\n");
+    EXPECT_EQ(run("'" + program + "' --help"), 0) << name;
+    EXPECT_EQ(test::ReadFile(out).rfind("usage: " + name, 0), 0u) << test::ReadFile(out);
+    EXPECT_EQ(test::ReadFile(err), "") << name;
+  }
+  EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(VORL_BOOT_BINARY) + "'"), 1);
+  EXPECT_EQ(test::ReadFile(err), "vorlboot: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; nothing was started\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "record.txt"));
+}
+
 TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
   test::Xvfb first, second;
   ASSERT_TRUE(first.ok() && second.ok());
