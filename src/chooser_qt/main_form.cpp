@@ -299,8 +299,18 @@ void TMainForm::ListBox1DblClick() {
   application_.Terminate();
 }
 
-void TMainForm::PauseBtnClick() { if (countdown_) countdown_->Pause(); }
-void TMainForm::ContinueBtnClick() { if (countdown_) countdown_->Continue(); }
+// The button that takes the pressed one's place takes its focus too, so
+// that a second Space undoes the first.
+void TMainForm::PauseBtnClick() {
+  const bool focused = PauseBtn->hasFocus();
+  if (countdown_) countdown_->Pause();
+  if (focused && ContinueBtn->isVisible()) ContinueBtn->setFocus(Qt::TabFocusReason);
+}
+void TMainForm::ContinueBtnClick() {
+  const bool focused = ContinueBtn->hasFocus();
+  if (countdown_) countdown_->Continue();
+  if (focused && PauseBtn->isVisible()) PauseBtn->setFocus(Qt::TabFocusReason);
+}
 void TMainForm::Timer1Timer() { if (countdown_) countdown_->Tick(); }
 
 void TMainForm::ShowCount(const std::string& text) { SetCaption(Label1, text); }

@@ -307,5 +307,20 @@ TEST(ChooserWindow, ScreenReadersSeeAWindowANamedListAndANamedCount) {
   EXPECT_FALSE(h.form->windowIcon().isNull());
 }
 
+// Space on Pause brings Continue up with the focus, and Space on it again
+// Pause: the keyboard alone toggles the count.
+TEST(ChooserWindow, SpaceTogglesPauseAndContinueWithTheFocusFollowing) {
+  test::ChooserHarness h("[Options]\nCountdown=9\n");
+  h.CreateAndShow();
+  QApplication::setActiveWindow(h.form.get());
+  h.form->PauseBtn->setFocus();
+  QTest::keyClick(h.form->PauseBtn, Qt::Key_Space);
+  EXPECT_TRUE(h.form->ContinueBtn->isVisible());
+  EXPECT_TRUE(h.form->ContinueBtn->hasFocus());
+  QTest::keyClick(h.form->ContinueBtn, Qt::Key_Space);
+  EXPECT_TRUE(h.form->PauseBtn->isVisible());
+  EXPECT_TRUE(h.form->PauseBtn->hasFocus());
+}
+
 }  // namespace
 }  // namespace vorl
