@@ -1,5 +1,7 @@
 #include "chooser_qt/button_glyphs.h"
 
+#include "chooser_qt/legible_colour.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -15,19 +17,21 @@ QPixmap Blank() {
 
 }  // namespace
 
-QIcon PauseGlyph() {
+QIcon PauseGlyph(const QPalette& palette) {
   QPixmap pixmap = Blank();
   QPainter p(&pixmap);
-  p.fillRect(3, 2, 3, 10, QColor(0, 0, 128));   // navy
-  p.fillRect(8, 2, 3, 10, QColor(0, 0, 128));
+  const QColor navy = Legible(QColor(0, 0, 128), palette, QPalette::Button);
+  p.fillRect(3, 2, 3, 10, navy);
+  p.fillRect(8, 2, 3, 10, navy);
   return QIcon(pixmap);
 }
 
-QIcon ContinueGlyph() {
+QIcon ContinueGlyph(const QPalette& palette) {
   QPixmap pixmap = Blank();
   QPainter p(&pixmap);
-  p.setPen(QColor(0, 128, 0));
-  p.setBrush(QColor(0, 128, 0));                 // green
+  const QColor green = Legible(QColor(0, 128, 0), palette, QPalette::Button);
+  p.setPen(green);
+  p.setBrush(green);
   p.drawPolygon(QPolygon({QPoint(3, 2), QPoint(11, 7), QPoint(3, 12)}));
   return QIcon(pixmap);
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QIcon>
+#include <QPalette>
 
 namespace vorl {
 
-// 14 x 14 pictures in the 16-colour palette: two pause bars, a play triangle.
-QIcon PauseGlyph();
-QIcon ContinueGlyph();
+// 14 x 14 pictures in the 16-colour palette: two pause bars (navy), a play
+// triangle (green); made lighter on a dark palette's buttons to be seen.
+QIcon PauseGlyph(const QPalette& palette);
+QIcon ContinueGlyph(const QPalette& palette);
 
 }  // namespace vorl

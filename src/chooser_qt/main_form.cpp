@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "chooser_qt/button_glyphs.h"
+#include "chooser_qt/legible_colour.h"
 #include "framework/library_failure.h"
 #include "platform/screen/primary_monitor.h"
 #include "profile/catalogue.h"
@@ -45,11 +46,13 @@ QFont FittedTo(QFont font, const QString& sample, int width) {
   return font;
 }
 
+// The designed colour of a widget's text, legible on what each kind of text
+// stands on: the window, the list's base, the buttons.
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::WindowText, Legible(colour, palette, QPalette::Window));
+  palette.setColor(QPalette::Text, Legible(colour, palette, QPalette::Base));
+  palette.setColor(QPalette::ButtonText, Legible(colour, palette, QPalette::Button));
   widget->setPalette(palette);
 }
 
@@ -165,8 +168,8 @@ void TMainForm::BuildControls() {
     place(b, 68, 48, 89, 33);
     return b;
   };
-  PauseBtn = button("&Pause", PauseGlyph());
-  ContinueBtn = button("&Continue", ContinueGlyph());
+  PauseBtn = button("&Pause", PauseGlyph(palette()));
+  ContinueBtn = button("&Continue", ContinueGlyph(palette()));
   ContinueBtn->hide();
   connect(PauseBtn, &QPushButton::clicked, this,
           [this] { application_.Guard([this] { PauseBtnClick(); }); });

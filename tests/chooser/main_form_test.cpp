@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
 #include <optional>
 
+#include "chooser_qt/legible_colour.h"
 #include "framework/library_failure.h"
 #include "support/chooser_harness.h"
 
@@ -320,6 +323,67 @@ TEST(ChooserWindow, SpaceTogglesPauseAndContinueWithTheFocusFollowing) {
   QTest::keyClick(h.form->ContinueBtn, Qt::Key_Space);
   EXPECT_TRUE(h.form->PauseBtn->isVisible());
   EXPECT_TRUE(h.form->PauseBtn->hasFocus());
+}
+
+// Under a dark theme's palette every text, the red count and the glyphs
+// stand out from what they are on by WCAG's 4.5:1; under a light one the
+// designed black and red stay exactly so.
+TEST(ChooserWindow, ReadableUnderADarkPaletteAndAsDesignedUnderALightOne) {
+  // Every colour set, so that setting it back is a change Qt does not skip.
+  QPalette light = QApplication::palette();
+  for (int g = 0; g < QPalette::NColorGroups; ++g) {
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto group = static_cast<QPalette::ColorGroup>(g);
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      light.setColor(group, role, light.color(group, role));
+    }
+  }
+  QPalette dark = light;
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) dark.setColor(role, QColor(0x2e, 0x2e, 0x2e));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, QColor(0xee, 0xee, 0xee));
+  for (const QPalette* palette : {&light, &dark}) {
+    const bool isDark = palette == &dark;
+    SCOPED_TRACE(isDark ? "dark" : "light");
+    QApplication::setPalette(*palette);
+    test::ChooserHarness h("[Options]\nCountdown=3\n[Configurations]\n1=Office\n");
+    TMainForm& f = h.CreateAndShow();
+    h.form->Timer1Timer();  // the count at 3 and below is red
+    auto check = [&](const QWidget* w, QPalette::ColorRole text, QPalette::ColorRole on, const QColor& designed) {
+      const QColor colour = w->palette().color(text);
+      if (isDark) {
+        EXPECT_GE(ContrastRatio(colour, w->palette().color(on)), kLegibleContrast) << w->objectName().toStdString();
+      } else {
+        EXPECT_EQ(colour, designed);
+      }
+    };
+    for (const QWidget* label : {static_cast<QWidget*>(f.Label2), static_cast<QWidget*>(f.Label4),
+                                 static_cast<QWidget*>(f.Label3), static_cast<QWidget*>(f.GroupBox1)}) {
+      check(label, QPalette::WindowText, QPalette::Window, Qt::black);
+    }
+    check(f.ListBox1, QPalette::Text, QPalette::Base, Qt::black);
+    check(f.PauseBtn, QPalette::ButtonText, QPalette::Button, Qt::black);
+    check(f.Label1, QPalette::WindowText, QPalette::Window, Qt::red);
+    // The count is still a red.
+    const QColor count = f.Label1->palette().color(QPalette::WindowText);
+    EXPECT_TRUE(count.hslHue() == 0 || count.hslHue() == 359) << count.name().toStdString();
+    // The pause bars, read off the button's own picture.
+    const QImage glyph = f.PauseBtn->icon().pixmap(14, 14).toImage();
+    const QColor bars = glyph.pixelColor(4, 7);
+    if (isDark) {
+      EXPECT_GE(ContrastRatio(bars, f.PauseBtn->palette().color(QPalette::Button)), kLegibleContrast);
+    } else {
+      EXPECT_EQ(bars, QColor(0, 0, 128));
+    }
+  }
+  QApplication::setPalette(light);
+}
+
+TEST(LegibleColour, ContrastAsWcagHasIt) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+  EXPECT_NEAR(ContrastRatio(Qt::black, QColor(0x2e, 0x2e, 0x2e)), 1.5, 0.1);  // what the issue measured
+  const QColor red = StandingOut(Qt::red, QColor(0x2e, 0x2e, 0x2e));
+  EXPECT_GE(ContrastRatio(red, QColor(0x2e, 0x2e, 0x2e)), kLegibleContrast);
+  EXPECT_EQ(StandingOut(Qt::black, Qt::white), QColor(Qt::black));
 }
 
 }  // namespace
