@@ -206,14 +206,7 @@ TEST_P(WorkspaceWaits, TheNextWaitsForTheWindowBeforeItWhichOpensOnItsWorkspace)
 INSTANTIATE_TEST_SUITE_P(Managers, WorkspaceWaits,
                          testing::Values(test::WindowManager::Kind::Openbox, test::WindowManager::Kind::Xfwm4,
                                          test::WindowManager::Kind::Marco),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case test::WindowManager::Kind::Openbox: return std::string("Openbox");
-                             case test::WindowManager::Kind::Xfwm4: return std::string("Xfwm4");
-                             case test::WindowManager::Kind::Marco: return std::string("Marco");
-                           }
-                           return std::string("Other");
-                         });
+                         [](const auto& info) { return test::WindowManagerName(info.param); });
 
 // A window that comes after the helper's usual 30 s is still seen by an
 // entry that waits longer for it.

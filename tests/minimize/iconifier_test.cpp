@@ -113,14 +113,7 @@ TEST_P(OnAWorkspaceNotShown, AWindowMarkedBeforeItMapsIsToldAsShown) {
 INSTANTIATE_TEST_SUITE_P(Managers, OnAWorkspaceNotShown,
                          testing::Values(test::WindowManager::Kind::Openbox, test::WindowManager::Kind::Xfwm4,
                                          test::WindowManager::Kind::Marco),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case test::WindowManager::Kind::Openbox: return std::string("Openbox");
-                             case test::WindowManager::Kind::Xfwm4: return std::string("Xfwm4");
-                             case test::WindowManager::Kind::Marco: return std::string("Marco");
-                           }
-                           return std::string("Other");
-                         });
+                         [](const auto& info) { return test::WindowManagerName(info.param); });
 
 }  // namespace
 }  // namespace vorl

@@ -32,6 +32,16 @@ class WindowManager {
   bool ok_ = false;
 };
 
+// The name of a kind of window manager, for the names of tests.
+inline std::string WindowManagerName(WindowManager::Kind kind) {
+  switch (kind) {
+    case WindowManager::Kind::Openbox: return "Openbox";
+    case WindowManager::Kind::Xfwm4: return "Xfwm4";
+    case WindowManager::Kind::Marco: return "Marco";
+  }
+  return "Other";
+}
+
 // The tests' one look at an X server: the minimise helper's reads, and
 // what a window manager says of the windows it manages.
 class X11Look : public XConnection {
