@@ -54,7 +54,8 @@ void RealMouseButtons::SwapMouseButton(bool swap) {
 }
 
 std::string RealMouseButtons::Apply(bool swap) {
-  const MouseRoute route = ChooseMouseRoute(std::getenv);
+  // The route a plan of this start would name, fallbacks included.
+  const MouseRoute route = MouseRouteTakenHere(std::getenv);
   const std::string taken = std::string("route=") + MouseRouteName(route);
   auto outcome = [&](bool ok) { return taken + (ok ? "" : " result=failed"); };
   auto told = [&](MouseSet set) {
