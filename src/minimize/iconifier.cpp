@@ -345,6 +345,10 @@ void Iconifier::Handle(const xcb_generic_event_t* event) {
 
 void Iconifier::OnCreate(const xcb_create_notify_event_t& e) {
   if (e.parent != x_.root()) return;
+  // Found by the first look at the screen before its making was read: the
+  // same window, and what was done to it (its mark) stands. The end of a
+  // window watched so is always read before its id can be given out again.
+  if (auto known = watched_.find(e.window); known != watched_.end() && !known->second) return;
   // A new window: whatever was known of a window with this id before is of
   // one that is gone, as the server gives ids out again.
   watched_.erase(e.window);

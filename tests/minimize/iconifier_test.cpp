@@ -60,6 +60,47 @@ TEST(Iconifier, AWindowIdSeenBeforeIsANewWindowWhenCreatedAgain) {
   EXPECT_TRUE(test::Eventually(markedIconic, 5000)) << "the new window under an old id was not marked";
 }
 
+// The program made its window after the helper began to watch the screen
+// but before the helper heard of the program: the helper finds the window
+// when it first looks, and reads of its making only after. Once managed, the
+// window keeps the program's own hints, not the helper's mark, so that a
+// later map of its own (from a tray) shows it.
+TEST(Iconifier, AWindowFoundBeforeItsMakingIsReadKeepsTheProgramsOwnHints) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display());
+  ASSERT_TRUE(wm.ok());
+  XConnection helperSide(server.display().c_str());
+  minimize::Iconifier iconifier(helperSide);
+  test::X11Look program(server.display());
+  const xcb_window_t w = xcb_generate_id(program.get());
+  MakeWindowWithStartupId(program, w);
+  ASSERT_TRUE(program.Attributes(w).has_value());  // made, by the time the helper looks
+  iconifier.AddTarget(getpid(), "vorl-test-id", std::chrono::seconds(10));
+  auto hints = [&] { return program.Values(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS); };
+  ASSERT_TRUE(test::Eventually([&] { return hints().size() >= 3 && hints()[2] == 3; }, 2000)) << "not marked iconic";
+  auto handle = [&] {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(helperSide.get())) {
+      iconifier.Handle(e);
+      free(e);
+    }
+    iconifier.Tick();
+  };
+  handle();
+  xcb_map_window(program.get(), w);
+  xcb_flush(program.get());
+  test::X11Look look(server.display());
+  ASSERT_TRUE(test::Eventually([&] {
+    handle();
+    return look.State(w) == 3;
+  }, 5000)) << "not managed iconic";
+  EXPECT_TRUE(test::Eventually([&] {
+    handle();
+    auto now = hints();
+    return now.empty() || !(now[0] & 2);
+  }, 2000)) << "the helper's mark was left as the program's own initial state";
+}
+
 // A window marked before it maps, for a workspace that is not shown: the
 // manager frames it there and may neither map it nor give it a WM_STATE
 // (openbox), yet it has come, and the entry waiting for it must hear so.
