@@ -93,14 +93,21 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     record_.Note("passed-over" + where + " condition=" + LogQuoted(unmet->word));
     return;
   }
+  // A program that is not there is passed over before any wait for it.
+  if (options.optional) {
+    if (auto refusal = shell_.RefusalAhead(entry->program, entry->parameters); refusal && NotThere(*refusal)) {
+      windowToWaitFor_ = false;
+      NoteOptionalNotThere(where, entry->program, *refusal);
+      return;
+    }
+  }
   WaitBefore(options, where);
   WindowWish wish{options.workspace, tellShown, tell};
   std::uint16_t result =
       shell_.ShellExecute(entry->program, entry->parameters, options.showMode.value_or(showMode), wish);
   windowToWaitFor_ = tellShown && result >= 32;
   if (options.optional && NotThere(result)) {
-    record_.Note("passed-over" + where + " optional program=" + LogQuoted(entry->program) +
-                 " result=" + std::to_string(result));
+    NoteOptionalNotThere(where, entry->program, result);
     return;
   }
   if (result < 32) {
@@ -111,6 +118,10 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   } else if (result < 32) {
     dialogs_.MessageDlg(ShellErrorMessage(result, entry->program), kShellErrorHelpContext);
   }
+}
+
+void Launcher::NoteOptionalNotThere(const std::string& where, const std::string& program, std::uint16_t result) {
+  record_.Note("passed-over" + where + " optional program=" + LogQuoted(program) + " result=" + std::to_string(result));
 }
 
 void Launcher::WaitBefore(const EntryOptions& options, const std::string& where) {

@@ -52,6 +52,7 @@ class Launcher {
   void StartEntry(const std::string& configuration, const std::string& key, int showMode,
                   std::optional<std::chrono::seconds> tell);
   void WaitBefore(const EntryOptions& options, const std::string& where);
+  void NoteOptionalNotThere(const std::string& where, const std::string& program, std::uint16_t result);
   bool Met(Awaited what);
   // Pauses until `met` or `limit`, within what is left of the sequence's
   // wait; false when the time ran out first.

@@ -51,6 +51,11 @@ class Shell {
                                      const WindowWish&) {
     return ShellExecute(program, parameters, showMode);
   }
+  // The refusal the open request would give, decided without starting
+  // anything; none where it would go ahead or cannot tell beforehand.
+  virtual std::optional<std::uint16_t> RefusalAhead(const std::string&, const std::optional<std::string>&) {
+    return std::nullopt;
+  }
   // Whether the program started last with tellShown has mapped its first
   // top-level window.
   virtual WindowShown LastProgramWindow() { return WindowShown::CannotTell; }

@@ -69,6 +69,8 @@ TEST_P(SessionConditions, WhatDoesNotBelongIsPassedOverAndThePlanSaysSo) {
              "h=H,\"" + r + " this-machine\" host=" + machine.nodename + ";other\n"
              "o=O,\"" + r + " other-machine\" host=no-such-machine after=tray delay=600\n"
              "a=A,\"" + r + " all-day\" hours=0-24\n"
+             // Not installed here: passed over before its waits too.
+             "m=M,\"/nonexistent/vorl-missing\" optional after=tray delay=600\n"
              "[T]\nt=T,\"" + r + " common\" not-desktop=XFCE\n");
   const auto errors = dir_.path() / "errors.txt";
   EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
@@ -77,6 +79,8 @@ TEST_P(SessionConditions, WhatDoesNotBelongIsPassedOverAndThePlanSaysSo) {
 
   const std::string record = test::ReadFile(errors);
   EXPECT_NE(record.find("passed-over entry=\"o\" configuration=\"C\" condition=\"host=no-such-machine\""),
+            std::string::npos) << record;
+  EXPECT_NE(record.find("passed-over entry=\"m\" configuration=\"C\" optional program=\"/nonexistent/vorl-missing\" result=3"),
             std::string::npos) << record;
   EXPECT_EQ(record.find("waiting"), std::string::npos) << record;
   const auto planned = dir_.path() / "plan.txt";

@@ -86,12 +86,12 @@ TEST_F(EntryWaits, ShowModeWorkspaceAndOptionalChangeOnlyTheirOwnEntry) {
   shell_.results = {{"gone", 2}, {"nofolder", 3}, {"nodoc.xyz", 31}, {"denied", 5}};
   Run("[Options]\nStartMinimized=1\n[C]\na=A,\"a\" normal\nb=B,\"b\"\nc=C,\"c\" workspace=3 later=1\n"
       "d=D,\"gone\" optional\ne=E,\"nofolder\" optional\nf=F,\"nodoc.xyz\" optional\ng=G,\"denied\" optional\n"
-      "h=H,\"gone\"\n");
+      "h=H,\"gone\"\ni=I,\"gone\" optional after=network timeout=30 delay=5\n");
   EXPECT_EQ(log_, (CallLog{
       "open a", "open b min", "open c min workspace=3",
-      "open gone min", "record passed-over entry=\"d\" configuration=\"C\" optional program=\"gone\" result=2",
-      "open nofolder min", "record passed-over entry=\"e\" configuration=\"C\" optional program=\"nofolder\" result=3",
-      "open nodoc.xyz min",
+      // Missing: passed over before it is opened, and before any wait or delay.
+      "record passed-over entry=\"d\" configuration=\"C\" optional program=\"gone\" result=2",
+      "record passed-over entry=\"e\" configuration=\"C\" optional program=\"nofolder\" result=3",
       "record passed-over entry=\"f\" configuration=\"C\" optional program=\"nodoc.xyz\" result=31",
       // Not missing, so not passed over.
       "open denied min", "record refused program=\"denied\" result=5",
@@ -100,6 +100,7 @@ TEST_F(EntryWaits, ShowModeWorkspaceAndOptionalChangeOnlyTheirOwnEntry) {
       "open gone min", "record refused program=\"gone\" result=2",
       "box 31 Received error 2 while trying \r\nto start application gone\r\n\r\n"
       "Please contact Kestrane Software if the problem persists",
+      "record passed-over entry=\"i\" configuration=\"C\" optional program=\"gone\" result=2",
       "mouse normal"}));
   EXPECT_EQ(waits_.Elapsed(), milliseconds(0));
 }

@@ -26,6 +26,12 @@ class RecordingShell : public Shell {
   // What LastProgramWindow answers, each time it is asked.
   std::function<WindowShown()> lastWindow = [] { return WindowShown::CannotTell; };
   WindowShown LastProgramWindow() override { return lastWindow(); }
+  // A refusal in `results` is known ahead, as a missing file is.
+  std::optional<std::uint16_t> RefusalAhead(const std::string& program, const std::optional<std::string>&) override {
+    auto r = results.find(program);
+    if (r == results.end() || r->second >= 32) return std::nullopt;
+    return r->second;
+  }
   std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
                              int showMode) override {
     return ShellExecute(program, parameters, showMode, WindowWish{});

@@ -223,6 +223,13 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   return ShellExecute(program, parameters, showMode, WindowWish{});
 }
 
+std::optional<std::uint16_t> RealShell::RefusalAhead(const std::string& program,
+                                                     const std::optional<std::string>& parameters) {
+  OpenPlan plan = PlanOpen(program, parameters);
+  if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
+  return std::nullopt;
+}
+
 WindowShown RealShell::LastProgramWindow() {
   return lastTold_ > 0 ? minimize_.Shown(lastTold_) : WindowShown::CannotTell;
 }

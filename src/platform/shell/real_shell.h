@@ -35,6 +35,8 @@ class RealShell : public Shell {
                              int showMode) override;
   std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
                              int showMode, const WindowWish& wish) override;
+  std::optional<std::uint16_t> RefusalAhead(const std::string& program,
+                                            const std::optional<std::string>& parameters) override;
   WindowShown LastProgramWindow() override;
   const MinimizeWatcher& Minimizer() const { return minimize_; }
   SessionUnits& Units() { return units_; }
