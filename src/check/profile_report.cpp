@@ -133,21 +133,39 @@ std::map<std::string, std::string> AutostartPrograms() {
 }
 
 // The options of an entry, as the start will follow them.
-std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere) {
+std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere, bool programBefore) {
   std::vector<std::string> parts;
   for (Awaited what : o.after) {
+    if (what == Awaited::Window && !programBefore) {
+      parts.push_back("after=window, but no program starts just before it here: nothing to wait for");
+      continue;
+    }
     std::string about = what == Awaited::Tray      ? "waits for a system tray"
                         : what == Awaited::Network ? "waits for the network"
                                                    : "waits for the first window of the program before it";
     parts.push_back(about + " (at most " + std::to_string(o.timeoutSeconds) + " s, then starts anyway)");
   }
   if (o.delaySeconds > 0) parts.push_back((o.after.empty() ? "waits " : "then ") + std::to_string(o.delaySeconds) + " s");
-  if (o.showMode) parts.push_back(*o.showMode == SW_SHOWMINIMIZED ? "minimised" : "not minimised");
+  if (o.showMode) parts.push_back(*o.showMode == SW_SHOWMINIMIZED ? "minimized" : "normal (not minimized)");
   if (o.workspace) parts.push_back("on workspace " + std::to_string(*o.workspace) + " (" + workspacesHere + ")");
   if (o.optional) parts.push_back("optional: a missing program is passed over without a box");
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
   return text;
+}
+
+// A value with a ';' in it was likely meant to end in a comment.
+std::string CommentHint(const std::string& value) {
+  return value.find(';') == std::string::npos
+             ? ""
+             : " (a comment stands on a line of its own, starting with ';': after a value it is part of the value)";
+}
+
+// Where the text is not UTF-8: the line of the first such byte.
+std::optional<std::size_t> FirstLineNotUtf8(std::string_view text) {
+  const gchar* end = nullptr;
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), &end)) return std::nullopt;
+  return 1 + static_cast<std::size_t>(std::count(text.data(), end, '\n'));
 }
 
 std::string Listed(const std::vector<std::string>& names) {
@@ -249,7 +267,19 @@ class Reporter {
                              : "no unit of their own (no systemd user manager on the session bus)";
   }
 
+  // A number key whose value the chooser cannot read as a number is taken as
+  // if it were not there: asked of the reader, with two fallbacks.
+  void WarnIfNotANumber(const std::string& section, const std::string& key) {
+    const std::string absent = "\x01";
+    const std::string value = ini_.ReadString(section, key, absent);
+    if (value == absent || ini_.ReadInteger(section, key, 0) != 0 || ini_.ReadInteger(section, key, 1) != 1) return;
+    Warn(key + " in [" + section + "] is " + Quoted(value) + ", which is not a number: the default is taken, as if "
+         "the key were not there" + CommentHint(value));
+  }
+
   void Configuration(const std::string& name, const std::string& role, bool applyMouse) {
+    if (applyMouse && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
+    programBefore_ = false;
     out_ << "\nConfiguration " << Quoted(name) << role;
     if (applyMouse) out_ << ", mouse buttons " << (ReadSwapMouse(ini_, name) ? "swapped" : "normal");
     out_ << ":\n";
@@ -293,6 +323,8 @@ class Reporter {
     std::string value = ini_.ReadString(configuration, key, kNone);
     WarnIfCut(configuration, key, "entry " + Quoted(key) + " of " + Quoted(configuration));
     out_ << "  " << key << ": ";
+    const bool programBefore = programBefore_;
+    programBefore_ = false;
     if (value == kNone) {
       out_ << "NONE, skipped\n";
       return;
@@ -309,7 +341,7 @@ class Reporter {
     out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
     const std::string where = "entry " + Quoted(key) + " of " + Quoted(configuration);
     EntryOptions options = ParseEntryOptions(value);
-    if (std::string described = DescribeOptions(options, WorkspacesHere()); !described.empty()) {
+    if (std::string described = DescribeOptions(options, WorkspacesHere(), programBefore); !described.empty()) {
       out_ << "    options: " << described << "\n";
     }
     for (const std::string& word : options.unknown) {
@@ -335,20 +367,21 @@ class Reporter {
       }
     }
     WarnIfAutostarted(plan, where);
-    if (plan.kind == OpenPlan::Kind::Refused && options.optional &&
-        (plan.refusal == shell_result::kFileNotFound || plan.refusal == shell_result::kPathNotFound ||
-         plan.refusal == shell_result::kNoAssociation)) {
-      out_ << "    result " << plan.refusal << "; optional, so passed over without a box\n";
+    if (plan.kind == OpenPlan::Kind::Refused && options.optional && OptionalPassesOver(plan.refusal)) {
+      out_ << "    result " << plan.refusal << " (" << shell_result::Meaning(plan.refusal)
+           << "); optional, so passed over at once, without a box\n";
       return;
     }
     if (plan.kind == OpenPlan::Kind::Refused) {
       std::string box = plan.refusal == shell_result::kNoAssociation
                 ? NoAssociationMessage(entry->program)
                 : ShellErrorMessage(plan.refusal, entry->program);
-      out_ << "    result " << plan.refusal << "; error box:\n" << BoxLines(box);
+      out_ << "    result " << plan.refusal << " (" << shell_result::Meaning(plan.refusal) << "); error box:\n"
+           << BoxLines(box);
       ++boxes_;
       return;
     }
+    programBefore_ = true;
     out_ << "    " << Describe(plan);
     if (plan.kind == OpenPlan::Kind::Program) {
       out_ << (plan.arguments.size() > 1 ? ", arguments:" + Arguments(plan.arguments, 1) : ", no arguments");
@@ -402,6 +435,7 @@ class Reporter {
   RealSurroundings here_{std::getenv};
   std::ostringstream out_;
   std::vector<std::string> warnings_;
+  bool programBefore_ = false;  // the entry before starts a program
   std::optional<std::string> kept_;
   std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
@@ -464,8 +498,16 @@ std::string FindProfile(RealProfileService& service, const std::string& profile,
   }
   if (!file.empty() && service.Document(file)) return file;
   std::string why = file.empty() ? "" : WhyUnreadable(service, file);
-  head << (profile.empty() ? std::string("No profile found: the chooser would count down from 10 over an empty list.\n")
-                           : "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n");
+  if (profile.empty()) {
+    const std::vector<std::string> paths = ProfileSearchPaths(kProfileFileName);
+    head << "No profile found: the chooser would count down from 10 over an empty list.\n";
+    if (!paths.empty()) {
+      head << "To make one, start from the example:\n  mkdir -p " << std::filesystem::path(paths.front()).parent_path().string()
+           << " && cp " << kExampleProfile << " " << paths.front() << "\nthen edit it and run vorlcheck again.\n";
+    }
+  } else {
+    head << "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n";
+  }
   return {};
 }
 
@@ -513,8 +555,18 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
   if (c.common != kNone && c.defaultName == c.common) {
     r.Warn("Default " + Quoted(c.defaultName) + " is also Common: its programs start twice when nobody chooses");
   }
-  if (!defaultListed) {
-    r.Warn("Default " + Quoted(c.defaultName) + " matches no row; waiting starts it all the same");
+  const bool noDefault = ini.ReadString(kOptionsSection, kDefaultKey, "\x01") == "\x01";
+  if (noDefault && !doc.HasSection(c.defaultName)) {
+    r.Warn("there is no Default: the first row is highlighted, but when the count ends no configuration starts" +
+           std::string(c.common != kNone ? " (only Common)" : "") + "; to start one, add Default=NAME to [Options]" +
+           (c.rows.empty() ? "" : ", for example Default=" + c.rows.front()));
+  } else if (!defaultListed) {
+    r.Warn("Default " + Quoted(c.defaultName) + " matches no row; waiting starts it all the same" +
+           CommentHint(c.defaultName));
+  }
+  if (c.common != kNone && !doc.HasSection(c.common)) {
+    r.Warn("Common " + Quoted(c.common) + " has no section: nothing is started after a choice" +
+           CommentHint(c.common));
   }
   TStringList configurationKeys;
   ini.ReadSection(kConfigurationsSection, configurationKeys);
@@ -525,6 +577,16 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
     std::string name = ini.ReadString(kConfigurationsSection, key, "");
     if (named.insert(name).second && !doc.HasSection(name)) {
       r.Warn("[Configurations] names " + Quoted(name) + ", which has no section");
+    }
+  }
+  // Names compare as the profile's sections do, without regard to ASCII case.
+  std::set<std::string> reached{FoldAsciiCase(kOptionsSection), FoldAsciiCase(kConfigurationsSection),
+                                FoldAsciiCase(c.defaultName), FoldAsciiCase(c.common)};
+  for (const std::string& name : named) reached.insert(FoldAsciiCase(name));
+  for (std::string_view section : doc.Sections()) {
+    if (!reached.count(FoldAsciiCase(std::string(section)))) {
+      r.Warn("section " + Quoted(std::string(section)) +
+             " is named by no row of [Configurations], nor by Default or Common: it is never started");
     }
   }
   return named;
@@ -566,6 +628,14 @@ ProfileReport CheckProfile(const std::string& profile) {
   head << "Profile: " << file << "\n";
 
   Reporter r(service, file, *doc);
+  if (auto line = FirstLineNotUtf8(doc->Text())) {
+    r.Warn("the profile is not UTF-8 (line " + std::to_string(*line) +
+           " is the first that is not): names and programs with such bytes may not show or start as written; "
+           "save it as UTF-8");
+  }
+  for (const char* key : {kCountdownKey, kShowPauseKey, kStartMinimizedKey, kRememberLastKey}) {
+    r.WarnIfNotANumber(kOptionsSection, key);
+  }
   std::int32_t countdown = r.ini().ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
   r.Options(countdown);
   if (countdown < 0 || countdown > 65535) {

@@ -11,6 +11,9 @@ struct ProfileReport {
   int exitStatus = 0;
 };
 
+// The example profile, where this build installs it.
+inline constexpr const char* kExampleProfile = VORL_EXAMPLE_PROFILE;
+
 // `profile` empty: the file the chooser would read.
 ProfileReport CheckProfile(const std::string& profile);
 

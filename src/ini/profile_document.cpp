@@ -207,4 +207,13 @@ bool ProfileDocument::HasSection(std::string_view section) const {
   return FindSection(section) != nullptr;
 }
 
+std::vector<std::string_view> ProfileDocument::Sections() const {
+  std::vector<std::pair<std::size_t, std::string_view>> numbered;
+  for (const auto& [name, at] : index_) numbered.emplace_back(at, name);
+  std::sort(numbered.begin(), numbered.end());
+  std::vector<std::string_view> names;
+  for (const auto& [at, name] : numbered) names.push_back(name);
+  return names;
+}
+
 }  // namespace vorl

@@ -28,6 +28,10 @@ class ProfileDocument {
   // Every listed key name of the section, in file order; empty when absent.
   std::vector<std::string_view> Keys(std::string_view section) const;
   bool HasSection(std::string_view section) const;
+  // Each section's name as first written, in file order.
+  std::vector<std::string_view> Sections() const;
+  // The text as read, after decoding.
+  std::string_view Text() const { return text_; }
 
  private:
   // Names compare without regard to ASCII case.

@@ -102,4 +102,9 @@ EntryOptions ParseEntryOptions(std::string_view value) {
   return options;
 }
 
+bool OptionalPassesOver(std::uint16_t result) {
+  return result == shell_result::kFileNotFound || result == shell_result::kPathNotFound ||
+         result == shell_result::kNoAssociation;
+}
+
 }  // namespace vorl

@@ -1,6 +1,7 @@
 #pragma once
 // The words after a launch entry's closing double quote: when and how its
 // program starts. They never change what is started.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,9 @@ struct EntryOptions {
 
 // From a launch entry's whole value; a value without options gives the defaults.
 EntryOptions ParseEntryOptions(std::string_view value);
+
+// Whether an `optional` entry is passed over for this result of its open
+// request: its program is not there (no file, no folder, nobody opens it).
+bool OptionalPassesOver(std::uint16_t result);
 
 }  // namespace vorl

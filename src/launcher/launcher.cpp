@@ -34,11 +34,6 @@ std::optional<std::chrono::seconds> AwaitsWindow(const std::string& value) {
   return std::chrono::seconds(options.timeoutSeconds);
 }
 
-bool NotThere(std::uint16_t result) {
-  return result == shell_result::kFileNotFound || result == shell_result::kPathNotFound ||
-         result == shell_result::kNoAssociation;
-}
-
 }  // namespace
 
 void Launcher::BeginStart(StartedBy how) {
@@ -95,7 +90,7 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   }
   // A program that is not there is passed over before any wait for it.
   if (options.optional) {
-    if (auto refusal = shell_.RefusalAhead(entry->program, entry->parameters); refusal && NotThere(*refusal)) {
+    if (auto refusal = shell_.RefusalAhead(entry->program, entry->parameters); refusal && OptionalPassesOver(*refusal)) {
       windowToWaitFor_ = false;
       NoteOptionalNotThere(where, entry->program, *refusal);
       return;
@@ -106,7 +101,7 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   std::uint16_t result =
       shell_.ShellExecute(entry->program, entry->parameters, options.showMode.value_or(showMode), wish);
   windowToWaitFor_ = tellShown && result >= 32;
-  if (options.optional && NotThere(result)) {
+  if (options.optional && OptionalPassesOver(result)) {
     NoteOptionalNotThere(where, entry->program, result);
     return;
   }

@@ -25,6 +25,23 @@ inline constexpr std::uint16_t kSharingViolation = 26;
 inline constexpr std::uint16_t kAssociationIncomplete = 27;
 inline constexpr std::uint16_t kNoAssociation = 31;
 inline constexpr std::uint16_t kStarted = 33;
+// What a refusal means, in a few words, for reports.
+inline const char* Meaning(std::uint16_t result) {
+  switch (result) {
+    case kOutOfResources: return "out of resources";
+    case kFileNotFound: return "file not found";
+    case kPathNotFound: return "folder not found";
+    case kTooManyOpenFiles: return "too many open files";
+    case kAccessDenied: return "access denied";
+    case kNotEnoughMemory: return "not enough memory";
+    case kInvalidExecutable: return "not a program this system can run";
+    case kLibraryMissing: return "its interpreter or loader is missing";
+    case kSharingViolation: return "the file is in use";
+    case kAssociationIncomplete: return "the application that opens it is incomplete";
+    case kNoAssociation: return "no application opens it";
+  }
+  return result < 32 ? "refused" : "started";
+}
 }  // namespace shell_result
 
 // What else is asked of a started program's first top-level window.

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "check/profile_report.h"
 #include "support/temp_dir.h"
@@ -76,6 +77,8 @@ class Reports : public testing::TestWithParam<ReportCase> {
 std::string WithoutCheckDir(std::string text) {
   const std::string dir = CheckDir().string();
   for (std::size_t at; (at = text.find(dir)) != std::string::npos;) text.replace(at, dir.size(), "<check>");
+  const std::string example = kExampleProfile;
+  for (std::size_t at; (at = text.find(example)) != std::string::npos;) text.replace(at, example.size(), "<example>");
   return text;
 }
 
@@ -98,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"range", "cases/range.ini", 1},
     ReportCase{"documents", "cases/documents.ini", 1},
     ReportCase{"options", "cases/options.ini", 0},
+    ReportCase{"mistakes", "cases/mistakes.ini", 0},
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
     ReportCase{"lookup_none", "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -123,6 +127,55 @@ std::string ReportAsUser(const std::string& profile) {
   close(fds[0]);
   waitpid(child, nullptr, 0);
   return text;
+}
+
+// The profile examples of a document: the README's indented blocks and the
+// man page's unfilled ones, each holding a section.
+std::vector<std::string> ProfileExamples(const std::filesystem::path& file) {
+  std::vector<std::string> examples;
+  std::istringstream text(test::ReadFile(file));
+  const bool manPage = file.extension() != ".md";
+  std::string block;
+  bool inBlock = false;
+  auto finish = [&] {
+    if (block.find("\n[") != std::string::npos || block.rfind("[", 0) == 0) examples.push_back(block);
+    block.clear();
+  };
+  for (std::string line; std::getline(text, line);) {
+    if (manPage) {
+      if (line == ".nf") { inBlock = true; continue; }
+      if (line == ".fi") { inBlock = false; finish(); continue; }
+      if (inBlock) block += line + "\n";
+    } else if (line.rfind("    ", 0) == 0) {
+      block += line.substr(4) + "\n";
+    } else if (!line.empty()) {
+      finish();
+    } else {
+      block += "\n";
+    }
+  }
+  finish();
+  return examples;
+}
+
+// Copied as it stands, every example reads as it says: no value the chooser
+// would take otherwise than written.
+TEST(Report, EveryProfileExampleOfTheDocumentsReadsAsWritten) {
+  const std::filesystem::path root = kSourceDir.parent_path().parent_path();
+  int seen = 0;
+  for (const char* document : {"README.md", "docs/VORL.INI.5", "docs/vorlboot.1", "docs/vorlcheck.1"}) {
+    for (const std::string& example : ProfileExamples(root / document)) {
+      ++seen;
+      test::TempDir dir;
+      auto profile = dir.Write("VORL.INI", example);
+      const std::string text = CheckProfile(profile.string()).text;
+      for (const char* misread : {"is not a number", "is no option", "is out of range", "cannot be read",
+                                  "a comment stands", "not UTF-8"}) {
+        EXPECT_EQ(text.find(misread), std::string::npos) << document << ":\n" << example << "\n" << text;
+      }
+    }
+  }
+  EXPECT_GE(seen, 4);
 }
 
 TEST(Report, NamesWhyAProfileCannotBeRead) {

@@ -22,7 +22,8 @@ expect -x libexec/vorlboot/vorlboot-buttons
 expect -x libexec/vorlboot/vorlboot-autostart
 expect -f share/applications/vorlboot.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
-expect -f share/doc/vorlboot/VORL.INI
+expect -f share/doc/vorlboot/examples/VORL.INI
+expect -f share/doc/vorlboot/examples/welcome.txt
 expect -f share/man/man1/vorlboot.1.gz
 expect -f share/man/man1/vorlcheck.1.gz
 expect -f share/man/man5/VORL.INI.5.gz
@@ -35,8 +36,14 @@ for entry in "$prefix/share/applications/vorlboot.desktop" "$autostart"; do
   grep -q '^TryExec=' "$entry" || { echo "no TryExec= in $entry"; fail=1; }
   if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail=1; fi
 done
-# The installed checker runs from its new place.
-"$prefix/bin/vorlcheck" "$prefix/share/doc/vorlboot/VORL.INI" >/dev/null || [ $? -eq 1 ] || fail=1
+# The installed checker runs from its new place, and the example, copied to
+# where a user's profile goes, starts without an error box.
+home=$(mktemp -d)
+mkdir -p "$home/.config"
+cp "$prefix/share/doc/vorlboot/examples/VORL.INI" "$home/.config/VORL.INI"
+(cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/bin/vorlcheck" >"$home/report.txt") ||
+  { echo "the example profile, copied, does not start cleanly:"; cat "$home/report.txt"; fail=1; }
+rm -rf "$home"
 
 (cd "$build" && cpack -B "$packages" >/dev/null)
 deb=$(ls "$packages"/*.deb)
