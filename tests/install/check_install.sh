@@ -9,6 +9,7 @@ packages=$(mktemp -d)
 trap 'rm -rf "$root" "$packages"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 prefix=$root/usr
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail=0
 expect() {  # expect -x|-f PATH
@@ -22,6 +23,13 @@ expect -x libexec/vorlboot/vorlboot-buttons
 expect -x libexec/vorlboot/vorlboot-autostart
 expect -f share/applications/vorlboot.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
+expect -f share/metainfo/org.vorlboot.VorlBoot.metainfo.xml
+appstreamcli validate --no-net "$prefix/share/metainfo/org.vorlboot.VorlBoot.metainfo.xml" >/dev/null ||
+  { echo "appstreamcli rejects the metainfo"; fail=1; }
+# Every man page reads cleanly: mandoc reports nothing above style.
+for page in "$source"/docs/*.[15]; do
+  mandoc -Tlint -W warning "$page" || { echo "mandoc: $page"; fail=1; }
+done
 expect -f share/doc/vorlboot/examples/VORL.INI
 expect -f share/doc/vorlboot/examples/welcome.txt
 expect -f share/man/man1/vorlboot.1.gz
