@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vorl {
 namespace {
@@ -12,7 +14,28 @@ void Call(const std::function<void()>& handler) {
   if (handler) handler();
 }
 
+// The row with the keyboard's focus shows it with a dotted frame, as the old
+// list box did, however the focus came and whatever the style: Fusion draws
+// it only after a Tab, and then barely over a highlighted row.
+class FocusShown : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!(option.state & QStyle::State_HasFocus)) return;
+    const bool highlighted = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text), 1,
+                         Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+  }
+};
+
 }  // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) { setItemDelegate(new FocusShown(this)); }
 
 void TListBox::AddRow(const std::string& name, int height) {
   QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));

@@ -11,7 +11,7 @@ namespace vorl {
 
 class TListBox : public QListWidget {
  public:
-  explicit TListBox(QWidget* parent) : QListWidget(parent) {}
+  explicit TListBox(QWidget* parent);
 
   // After the user moved the highlight, or let go of the left button on the list.
   std::function<void()> OnClick;

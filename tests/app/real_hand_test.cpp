@@ -54,6 +54,21 @@ class Chooser {
   std::pair<int, int> At(int designY) const {
     return {static_cast<int>((34 + 297 - 40) * scale_), static_cast<int>(designY * scale_)};
   }
+  // Light pixels along the top edge of a highlighted row's right part, where
+  // no text is: the dots of its focus frame.
+  int FocusDots(int row) const {
+    const int y0 = At(72 + 2 + 16 * row).second, y1 = At(72 + 2 + 16 * row + 3).second;
+    const int x = static_cast<int>(200 * scale_), width = static_cast<int>(80 * scale_);
+    auto* image = xcb_get_image_reply(
+        c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w_, x, y0, width, y1 - y0, ~0u), nullptr);
+    if (!image) return -1;
+    const uint8_t* bgrx = xcb_get_image_data(image);
+    const int pixels = xcb_get_image_data_length(image) / 4;
+    int light = 0;
+    for (int i = 0; i < pixels; ++i) light += bgrx[4 * i] >= 0xe0 && bgrx[4 * i + 1] >= 0xe0 && bgrx[4 * i + 2] >= 0xe0;
+    free(image);
+    return light;
+  }
   std::pair<int, int> OffTheList() const { return {static_cast<int>(30 * scale_), static_cast<int>(300 * scale_)}; }
   // The row drawn in the selection colour, the others in the list's white;
   // -1 while the picture is not that (a box over it, or not yet redrawn).
@@ -231,6 +246,40 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RealHand, testing::Values(
 
 namespace vorl {
 namespace {
+
+// The keyboard alone, through XTest: the list shows its focus; Tab takes it to
+// Pause, and Space then pauses and continues the count, the focus staying on
+// whichever of the two buttons is shown.
+TEST(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::WindowManager wm(server.display());
+  ASSERT_TRUE(wm.ok());
+  test::TempDir dir;
+  auto record = dir.path() / "record.txt";
+  dir.Write("config/VORL.INI", "[Options]\nCountdown=5\nDefault=A\n[Configurations]\n1=A\n"
+                               "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
+  test::UseForChooser(dir, server.display());
+  test::X11Look look(server.display());
+  pid_t program = test::StartChooser();
+  ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
+  Chooser chooser(look.get(), look.Titled("Vorl Boot").front());
+  ASSERT_EQ(test::RunTool({"xdotool", "windowactivate", "--sync", chooser.Id()}), 0);
+  ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0 && chooser.FocusDots(0) > 8; }, 3000))
+      << "no focus frame on the highlighted row: " << chooser.FocusDots(0);
+  ASSERT_EQ(test::RunTool({"xdotool", "key", "Tab", "space"}), 0);
+  EXPECT_TRUE(Eventually([&] { return chooser.FocusDots(0) == 0; }, 2000)) << "the list still shows the focus";
+  std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+  int status = 0;
+  ASSERT_NE(waitpid(program, &status, WNOHANG), program) << "the count was not paused";
+  EXPECT_FALSE(std::filesystem::exists(record));
+  ASSERT_EQ(test::RunTool({"xdotool", "key", "space"}), 0);
+  ASSERT_TRUE(Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+      << "the count did not continue";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(test::FirstArguments(test::ReadStartRecords(record)), std::vector<std::string>{"a"});
+}
 
 TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   test::Xvfb server;
