@@ -1,9 +1,11 @@
 // Vorl Boot: the start-up chooser. Builds the real platform once and runs
 // the chooser window as the main window.
 #include <QApplication>
+#include <QLocale>
 
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
+#include "app/translations.h"
 #include "app/windowless_start.h"
 #include "contract/command_line.h"
 #include "app/window_route.h"
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
   vorl::RealSurroundings surroundings(std::getenv);
   vorl::ProgramState state;
+  vorl::Translations translations(QLocale::system());
 
   // With Countdown=0 there is no choice to make: the start needs no window.
   {
@@ -101,11 +104,12 @@ int main(int argc, char** argv) {
       state.Selected = vorl::SelectedWhenTheCountEnds(ini, lastChoice, rows);
       // A list the window could not hold shows its box there, as before.
       if (rows <= static_cast<std::size_t>(vorl::kListBoxCapacity)) {
-        vorl::LazyQtDialogs dialogs(qtArgc, qtArgv);
+        vorl::LazyQtDialogs dialogs(qtArgc, qtArgv, translations);
         vorl::WindowlessWaits waits(record);
         vorl::TApplication application(dialogs);
         application.SetTitle("Vorl Boot");
-        vorl::Launcher launcher(ini, state, shell, mouse, dialogs, record, lastChoice, waits, surroundings);
+        vorl::Launcher launcher(ini, state, shell, mouse, dialogs, record, lastChoice, waits, surroundings,
+                                translations.Launch());
         application.Guard([&] { launcher.StartAsTheCountEnds(); });
         return 0;
       }
@@ -113,11 +117,12 @@ int main(int argc, char** argv) {
   }
 
   QApplication qt(qtArgc, qtArgv);
+  translations.InstallInto(qt);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::QtWaits waits(record);
   vorl::Platform platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
-                          record,  lastChoice, waits, surroundings};
+                          record,  lastChoice, waits, surroundings, translations.Launch()};
 
   vorl::TApplication Application(dialogs);
   Application.SetTitle("Vorl Boot");

@@ -6,13 +6,15 @@
 
 namespace vorl {
 
-LazyQtDialogs::LazyQtDialogs(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+LazyQtDialogs::LazyQtDialogs(int& argc, char** argv, Translations& translations)
+    : argc_(argc), argv_(argv), translations_(translations) {}
 
 LazyQtDialogs::~LazyQtDialogs() = default;
 
 void LazyQtDialogs::Ensure() {
   if (application_ || QCoreApplication::instance()) return;
   application_ = std::make_unique<QApplication>(argc_, argv_);
+  translations_.InstallInto(*application_);
   // A box closed must not end anything: the start goes on after it.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/qt_waits.h"
+#include "app/translations.h"
 #include "framework/dialogs.h"
 #include "framework_qt/qt_dialogs.h"
 
@@ -15,7 +16,7 @@ namespace vorl {
 // The boxes through Qt, its application made for the first of them.
 class LazyQtDialogs : public Dialogs {
  public:
-  LazyQtDialogs(int& argc, char** argv);
+  LazyQtDialogs(int& argc, char** argv, Translations& translations);
   ~LazyQtDialogs() override;
   void MessageDlg(const std::string& text, int helpContext) override;
   void ErrorBox(const std::string& caption, const std::string& text) override;
@@ -24,6 +25,7 @@ class LazyQtDialogs : public Dialogs {
   void Ensure();
   int& argc_;
   char** argv_;
+  Translations& translations_;
   std::unique_ptr<QApplication> application_;
   QtDialogs boxes_;
 };

@@ -1,6 +1,9 @@
 #include "chooser_qt/main_form.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -24,6 +27,9 @@ namespace vorl {
 namespace {
 
 constexpr const char* kCaption = "Vorl Boot";
+
+// A text of the window in the user's language, where a catalogue has it.
+QString Tr(const char* source) { return QCoreApplication::translate("VorlBoot", source); }
 
 // The designed face first, then faces of its width, then any sans serif.
 QFont DesignFont(const char* family, int pixels, bool bold) {
@@ -109,23 +115,33 @@ void TMainForm::BuildControls() {
   scale_ = logicalDpiY() / 96.0;
   setFixedSize(Scaled(366), Scaled(331));
 
-  const QFont labelFont =
-      FittedTo(DesignFont("MS Sans Serif", Scaled(13), true),
-               QStringLiteral("Choose one of the following configurations"), Scaled(292));
+  const QString choose = Tr("Choose one of the following configurations");
+  const QString orDoubleClick = Tr("or double click to start immediately");
+  const QFont designed = DesignFont("MS Sans Serif", Scaled(13), true);
+  const QString widest = QFontMetrics(designed).horizontalAdvance(orDoubleClick) >
+                                 QFontMetrics(designed).horizontalAdvance(choose)
+                             ? orDoubleClick
+                             : choose;
+  const QFont labelFont = FittedTo(designed, widest, Scaled(292));
   auto place = [this](QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
   };
-  auto label = [&](QWidget* parent, int left, int top, const char* text) {
+  auto label = [&](QWidget* parent, int left, int top, const QString& text) {
     auto* l = new QLabel(parent);
     l->setFont(labelFont);
     SetTextColour(l, Qt::black);
     l->move(Scaled(left), Scaled(top));
-    SetCaption(l, text);
+    SetCaption(l, text.toStdString());
     return l;
   };
 
-  Label2 = label(this, 37, 16, "Choose one of the following configurations");
-  Label4 = label(this, 62, 32, "or double click to start immediately");
+  Label2 = label(this, 37, 16, choose);
+  Label4 = label(this, 62, 32, orDoubleClick);
+  // The designed places centre the English lines; other words are centred.
+  const bool translated = choose != QLatin1String("Choose one of the following configurations");
+  if (translated) {
+    for (QLabel* line : {Label2, Label4}) line->move((width() - line->width()) / 2, line->y());
+  }
 
   ListBox1 = new TListBox(this);
   ListBox1->setFont(labelFont);
@@ -133,7 +149,7 @@ void TMainForm::BuildControls() {
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setSortingEnabled(false);
   ListBox1->setUniformItemSizes(true);
-  ListBox1->setAccessibleName(QStringLiteral("Configurations"));
+  ListBox1->setAccessibleName(Tr("Configurations"));
   place(ListBox1, 34, 72, 297, 97);
   auto click = [this] { application_.Guard([this] { ListBox1Click(); }); };
   // Read once the selection has moved, not when the current row does (before it).
@@ -150,26 +166,28 @@ void TMainForm::BuildControls() {
   ListBox1->OnDblClick = startBy(StartedBy::DoubleClick);
   ListBox1->OnEnter = startBy(StartedBy::Enter);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Countdown to Startup"), this);
+  GroupBox1 = new QGroupBox(Tr("Countdown to Startup"), this);
   GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
   SetTextColour(GroupBox1, Qt::black);
   place(GroupBox1, 70, 192, 225, 97);
 
-  Label3 = label(GroupBox1, 39, 24, "Time Remaining:");
-  Label1 = label(GroupBox1, 167, 24, "XX");
+  Label3 = label(GroupBox1, 39, 24, Tr("Time Remaining:"));
+  // A longer caption pushes the count along rather than under it.
+  Label1 = label(GroupBox1, std::max(167, (Label3->x() + Label3->width()) * 96 / logicalDpiY() + 8), 24,
+                 QStringLiteral("XX"));
   // Named by its caption, so that a screen reader reads the count itself too.
   Label3->setBuddy(Label1);
 
-  auto button = [&](const char* text, const QIcon& glyph) {
-    auto* b = new QPushButton(glyph, QString::fromLatin1(text), GroupBox1);
+  auto button = [&](const QString& text, const QIcon& glyph) {
+    auto* b = new QPushButton(glyph, text, GroupBox1);
     b->setFont(labelFont);
     SetTextColour(b, Qt::black);
     b->setIconSize(QSize(Scaled(14), Scaled(14)));
     place(b, 68, 48, 89, 33);
     return b;
   };
-  PauseBtn = button("&Pause", PauseGlyph(palette()));
-  ContinueBtn = button("&Continue", ContinueGlyph(palette()));
+  PauseBtn = button(Tr("&Pause"), PauseGlyph(palette()));
+  ContinueBtn = button(Tr("&Continue"), ContinueGlyph(palette()));
   ContinueBtn->hide();
   connect(PauseBtn, &QPushButton::clicked, this,
           [this] { application_.Guard([this] { PauseBtnClick(); }); });
@@ -178,20 +196,30 @@ void TMainForm::BuildControls() {
 
   setTabOrder(ListBox1, PauseBtn);
   setTabOrder(PauseBtn, ContinueBtn);
+  // Right to left, the window is its own mirror image.
+  if (layoutDirection() == Qt::RightToLeft) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label4, ListBox1, GroupBox1, Label3, Label1, PauseBtn,
+                                                       ContinueBtn}) {
+      w->move(w->parentWidget()->width() - w->x() - w->width(), w->y());
+    }
+    mirrored_ = true;
+  }
   ListBox1->setFocus();
 }
 
 void TMainForm::SetCaption(QLabel* label, const std::string& text) {
-  // Labels take the size of their text and keep their left edge.
+  // Labels take the size of their text and keep their leading edge.
+  const int trailing = label->x() + label->width();
   label->setText(QString::fromUtf8(text.c_str()));
   label->adjustSize();
+  if (mirrored_) label->move(trailing - label->width(), label->y());
 }
 
 void TMainForm::FormCreate() {
   IniFile = std::make_unique<TIniFile>(platform_.profile, kProfileFileName);
   launcher_ = std::make_unique<Launcher>(*IniFile, state_, platform_.shell, platform_.mouse,
                                          platform_.dialogs, platform_.record, platform_.lastChoice,
-                                         platform_.waits, platform_.surroundings);
+                                         platform_.waits, platform_.surroundings, platform_.wording);
   countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
                                             [this] { application_.Terminate(); });
 

@@ -74,6 +74,7 @@ class TMainForm : public QWidget, private CountdownView {
   Platform& platform_;
   ProgramState& state_;
   double scale_ = 1.0;
+  bool mirrored_ = false;  // placed right to left: labels keep their right edge
   bool shownOnce_ = false;
   bool centredWithFrame_ = false;
   QScreen* screen_ = nullptr;  // the monitor the window is centred on

@@ -1,5 +1,6 @@
 #pragma once
 // Everything of the operating system that the window reaches, handed in at one place.
+#include "launcher/launch_messages.h"
 #include "framework/dialogs.h"
 #include "framework/timer.h"
 #include "platform_api/mouse_buttons.h"
@@ -26,6 +27,8 @@ struct Platform {
   LastChoice& lastChoice = LastChoice::None();
   Waits& waits = Waits::None();
   Surroundings& surroundings = Surroundings::None();
+  // The boxes' texts, in the user's language.
+  const LaunchWording& wording = LaunchWording::English();
 };
 
 }  // namespace vorl

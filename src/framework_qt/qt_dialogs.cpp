@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -31,7 +32,8 @@ QString BoxText(const std::string& text) {
 
 void QtDialogs::MessageDlg(const std::string& text, int /*helpContext*/) {
   // The help contexts name no help file, so F1 has nothing to show.
-  ShowStopBox(QStringLiteral("Error"), BoxText(text), QStringLiteral("&OK"));
+  ShowStopBox(QCoreApplication::translate("VorlBoot", "Error"), BoxText(text),
+              QCoreApplication::translate("VorlBoot", "&OK"));
 }
 
 void QtDialogs::ErrorBox(const std::string& caption, const std::string& text) {

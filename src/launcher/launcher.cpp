@@ -79,7 +79,7 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   if (!entry) {
     windowToWaitFor_ = false;
     record_.Note("malformed" + where);
-    dialogs_.MessageDlg(MalformedEntryMessage(key, configuration), kMalformedEntryHelpContext);
+    dialogs_.MessageDlg(MalformedEntryMessage(key, configuration, wording_), kMalformedEntryHelpContext);
     return;
   }
   const EntryOptions options = ParseEntryOptions(value);
@@ -109,9 +109,9 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     record_.Note("refused program=" + LogQuoted(entry->program) + " result=" + std::to_string(result));
   }
   if (result == shell_result::kNoAssociation) {
-    dialogs_.MessageDlg(NoAssociationMessage(entry->program), kNoAssociationHelpContext);
+    dialogs_.MessageDlg(NoAssociationMessage(entry->program, wording_), kNoAssociationHelpContext);
   } else if (result < 32) {
-    dialogs_.MessageDlg(ShellErrorMessage(result, entry->program), kShellErrorHelpContext);
+    dialogs_.MessageDlg(ShellErrorMessage(result, entry->program, wording_), kShellErrorHelpContext);
   }
 }
 

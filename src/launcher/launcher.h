@@ -2,6 +2,7 @@
 // Starts configurations: their programs through the shell, the mouse-button
 // setting, and the Common configuration after the chosen one.
 #include "framework/dialogs.h"
+#include "launcher/launch_messages.h"
 #include "framework/ini_file.h"
 #include "platform_api/mouse_buttons.h"
 #include "platform_api/start_log.h"
@@ -30,9 +31,9 @@ class Launcher {
   Launcher(const TIniFile& ini, ProgramState& state, Shell& shell, MouseButtons& mouse,
            Dialogs& dialogs, StartLog& record = StartLog::None(),
            LastChoice& lastChoice = LastChoice::None(), Waits& waits = Waits::None(),
-           Surroundings& here = Surroundings::None())
+           Surroundings& here = Surroundings::None(), const LaunchWording& wording = LaunchWording::English())
       : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs), record_(record),
-        lastChoice_(lastChoice), waits_(waits), here_(here) {}
+        lastChoice_(lastChoice), waits_(waits), here_(here), wording_(wording) {}
 
   // A start sequence of the configuration that Selected names begins: it is
   // recorded, and kept as the last choice where the profile asks for that.
@@ -69,6 +70,7 @@ class Launcher {
   LastChoice& lastChoice_;
   Waits& waits_;
   Surroundings& here_;
+  const LaunchWording& wording_;
   std::optional<Waits::Clock::time_point> waitBudgetEnd_;  // set by the first pause
   bool windowToWaitFor_ = false;  // the program started last tells when its window shows
 };

@@ -1,11 +1,16 @@
 """What a screen reader sees of the chooser over AT-SPI, and that it can
-pause the count through the Pause button's action."""
+pause the count through the Pause button's action. The texts expected are
+those of the language under test: VORL_EXPECT holds them, tab-separated
+(list, caption of the count, Pause, Continue, and "rtl" or "ltr")."""
+import os
 import sys
 import time
 
 import pyatspi
 
 S = pyatspi
+LIST, TIME, PAUSE, CONTINUE, DIRECTION = os.environ.get(
+    "VORL_EXPECT", "Configurations\tTime Remaining:\tPause\tContinue\tltr").split("\t")
 
 
 def fail(why):
@@ -56,8 +61,8 @@ if window.name != "Vorl Boot":
     fail(f"the window is named {window.name!r}")
 
 rows = find(window, lambda n: n.getRole() == S.ROLE_LIST)
-if rows is None or rows.name != "Configurations":
-    fail(f"the list is {rows and rows.name!r}, not named Configurations")
+if rows is None or rows.name != LIST:
+    fail(f"the list is {rows and rows.name!r}, not named {LIST}")
 names = [rows.getChildAtIndex(i).name for i in range(rows.childCount)]
 if names != ["Alpha", "Beta", "Gamma"]:
     fail(f"the rows read {names}")
@@ -73,15 +78,21 @@ def labelled_by(node, caption):
 
 def count():
     label = find(window, lambda n: n.getRole() == S.ROLE_LABEL and n.name.isdigit()
-                 and labelled_by(n, "Time Remaining:"))
+                 and labelled_by(n, TIME))
     return label and int(label.name)
 
 
-start = eventually("no label labelled Time Remaining: reads the count", count)
+start = eventually(f"no label labelled {TIME} reads the count", count)
+caption = find(window, lambda n: n.getRole() == S.ROLE_LABEL and n.name == TIME)
+number = find(window, lambda n: n.getRole() == S.ROLE_LABEL and n.name.isdigit())
+caption_x = caption.queryComponent().getExtents(S.DESKTOP_COORDS).x
+number_x = number.queryComponent().getExtents(S.DESKTOP_COORDS).x
+if (caption_x > number_x) != (DIRECTION == "rtl"):
+    fail(f"the caption stands at {caption_x} and the count at {number_x}: not laid out {DIRECTION}")
 eventually("the count read over AT-SPI never went down", lambda: count() < start)
 
-pause = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == "Pause")
-cont = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == "Continue")
+pause = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == PAUSE)
+cont = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == CONTINUE)
 if pause is None or cont is None or not has(pause, S.STATE_SHOWING) or has(cont, S.STATE_SHOWING):
     fail("Pause is not the button shown while counting")
 pause.queryAction().doAction(0)
@@ -90,5 +101,6 @@ held = count()
 time.sleep(2.5)  # more than two ticks: a count still running would show it
 if count() != held:
     fail(f"the count ran on after Pause: {held}, then {count()}")
-print(f"window, list, rows, selection and count read over AT-SPI; Pause held the count at {held} (from {start})")
+print(f"{os.environ.get('LANG')}: window, list, rows, selection and count read over AT-SPI; "
+      f"Pause held the count at {held} (from {start})")
 print("1 passed, 0 failed")

@@ -19,13 +19,22 @@ display=:$(head -n1 "$work/display")
 
 mkdir -p "$work/config"
 printf '[Options]\nCountdown=60\nShowPause=1\nDefault=Beta\n[Configurations]\n1=Alpha\n2=Beta\n3=Gamma\n' >"$work/config/VORL.INI"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
-  XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  timeout 60 dbus-run-session -- bash -c '
-    "$1" --launch-immediately & bus=$!
-    "$2" & chooser=$!
-    status=0
-    /usr/bin/python3 "$3" || status=$?
-    kill $chooser $bus 2>/dev/null; wait 2>/dev/null
-    exit $status' _ "$launcher" "$build/src/vorlboot" "$here/screen_reader.py" 2>"$work/log" ||
-  { status=$?; tail -n 20 "$work/log"; exit $status; }
+# English as written, and three languages of the catalogues, one right to left.
+while IFS='|' read -r lang expect; do
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" VORL_EXPECT="$expect" \
+    DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+    XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    timeout 60 dbus-run-session -- bash -c '
+      "$1" --launch-immediately & bus=$!
+      "$2" & chooser=$!
+      status=0
+      /usr/bin/python3 "$3" || status=$?
+      kill $chooser $bus 2>/dev/null; wait 2>/dev/null
+      exit $status' _ "$launcher" "$build/src/vorlboot" "$here/screen_reader.py" 2>"$work/log" ||
+    { status=$?; echo "under LANG=$lang:"; tail -n 20 "$work/log"; exit $status; }
+done <<LANGUAGES
+C.UTF-8|Configurations	Time Remaining:	Pause	Continue	ltr
+de_DE.UTF-8|Konfigurationen	Restzeit:	Pause	Fortsetzen	ltr
+fr_FR.UTF-8|Configurations	Temps restant :	Pause	Reprendre	ltr
+ar_EG.UTF-8|الإعدادات	الوقت المتبقي:	إيقاف مؤقت	متابعة	rtl
+LANGUAGES
