@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
     // The programs started choose their own platform, as the session has it.
     childEnv.push_back({"QT_QPA_PLATFORM", std::nullopt});
   }
-  // The window's fonts and colours are fixed; the desktop's theme plugin
-  // would only slow the start.
-  QGuiApplication::setDesktopSettingsAware(false);
+  // The desktop's theme gives the palette (a dark one too); the window's
+  // texts take colours that stand out on it.
   // The command line is not ours to read, nor Qt's.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};

@@ -31,7 +31,7 @@ QColor StandingOut(const QColor& designed, const QColor& background) {
   for (int step = 0; step <= 100; ++step) {
     const float l = lighter ? lightness + (1.0f - lightness) * step / 100.0f : lightness * (1.0f - step / 100.0f);
     QColor candidate = QColor::fromHslF(hue < 0 ? 0 : hue, saturation, l, alpha);
-    if (ContrastRatio(candidate, background) >= kLegibleContrast) return candidate.toRgb();
+    if (ContrastRatio(candidate, background) >= kAimedContrast) return candidate.toRgb();
   }
   return lighter ? QColor(Qt::white) : QColor(Qt::black);
 }

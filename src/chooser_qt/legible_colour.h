@@ -9,6 +9,9 @@
 namespace vorl {
 
 inline constexpr double kLegibleContrast = 4.5;
+// What a colour that has to change is made to reach: small text, smoothed at
+// its edges and drawn on a button's gradient, still stands out by 4.5:1.
+inline constexpr double kAimedContrast = 7.0;
 
 // As WCAG defines it: from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);

@@ -146,6 +146,14 @@ void TMainForm::BuildControls() {
   ListBox1 = new TListBox(this);
   ListBox1->setFont(labelFont);
   SetTextColour(ListBox1, Qt::black);
+  {
+    // The highlighted row's text stands out from the highlight, whatever
+    // highlight the palette has.
+    QPalette rows = ListBox1->palette();
+    rows.setColor(QPalette::Highlight,
+                  StandingOut(rows.color(QPalette::Highlight), rows.color(QPalette::HighlightedText)));
+    ListBox1->setPalette(rows);
+  }
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setSortingEnabled(false);
   ListBox1->setUniformItemSizes(true);
