@@ -8,7 +8,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 generator=/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator
 [ -x "$generator" ] || { echo "skipped: no systemd generator"; exit 77; }
-command -v dex >/dev/null || { echo "skipped: no dex"; exit 77; }
+dex=$(command -v dex) || { echo "skipped: no dex"; exit 77; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,11 +20,15 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 mkdir -p "$work/xdg/autostart" "$work/home"
 sed "s|=/usr/|=$root/usr/|" "$root/etc/xdg/autostart/vorlboot.desktop" >"$work/xdg/autostart/vorlboot.desktop"
 program=$root/usr/libexec/vorlboot/vorlboot-autostart
+# Programs are looked for in the installed tree only: a vorlboot installed on
+# this machine must not stand in for one removed from it.
+mkdir -p "$work/bin"
+search=$root/usr/bin:$work/bin
 
 # What each tool would start at login: "unit" or "none", and dex's command.
 generated() {
   rm -rf "$work/units" && mkdir "$work/units"
-  PATH=$root/usr/bin:/usr/bin:/bin XDG_CONFIG_DIRS=$work/xdg XDG_CONFIG_HOME=$work/home \
+  PATH=$search XDG_CONFIG_DIRS=$work/xdg XDG_CONFIG_HOME=$work/home \
     "$generator" "$work/units" "$work/units" "$work/units" 2>/dev/null || true
   if [ -f "$work/units/app-vorlboot@autostart.service" ]; then
     grep -q "ExecStart=.*vorlboot-autostart" "$work/units/app-vorlboot@autostart.service" && echo unit || echo wrong
@@ -33,7 +37,7 @@ generated() {
   fi
 }
 dexed() {
-  PATH=$root/usr/bin:/usr/bin:/bin XDG_CONFIG_DIRS=$work/xdg XDG_CONFIG_HOME=$work/home dex -a -d 2>/dev/null |
+  PATH=$search XDG_CONFIG_DIRS=$work/xdg XDG_CONFIG_HOME=$work/home /usr/bin/python3 "$dex" -a -d 2>/dev/null |
     sed -n 's/^Executing command: //p'
 }
 check() {  # check WHAT GENERATOR DEX
