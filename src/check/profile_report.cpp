@@ -245,6 +245,11 @@ class Reporter {
   // Which programs the setting reaches in this session.
   static std::string StartMinimizedHere(bool on) {
     if (!on) return "no";
+    const char* sway = std::getenv("SWAYSOCK");
+    if (sway && *sway) {
+      return "yes: on sway the first window of each program, native and X11 alike, goes to the scratchpad "
+             "(sway's minimised state)";
+    }
     const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {
       const std::string display = std::getenv("DISPLAY");

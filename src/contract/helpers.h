@@ -106,22 +106,31 @@ inline std::optional<ShownAnswer> ParseAnswerLine(const std::string& line) {
   return ShownAnswer{static_cast<pid_t>(pid), word == "shown"};
 }
 
-// vorlboot-workspace [--limit-ms N], on sway: "PID WORKSPACE" lines on its
-// standard input, the workspace counted from 1; the program's first new
-// window is moved there.
+// vorlboot-workspace [--limit-ms N], on sway: "PID WORKSPACE" or
+// "PID scratchpad" lines on its standard input, the workspace counted from 1;
+// the program's first new window is moved there. The scratchpad is sway's
+// minimised state: out of sight until the user asks for it.
+inline constexpr const char* kScratchpad = "scratchpad";
 struct WorkspaceRequest {
   pid_t pid = 0;
-  int workspace = 0;
+  int workspace = 0;  // 0 with scratchpad
+  bool scratchpad = false;
 };
 
 inline std::string WorkspaceRequestLine(const WorkspaceRequest& request) {
-  return std::to_string(request.pid) + " " + std::to_string(request.workspace) + "\n";
+  return std::to_string(request.pid) + " " +
+         (request.scratchpad ? std::string(kScratchpad) : std::to_string(request.workspace)) + "\n";
 }
 
 inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::string& line) {
   std::istringstream in(line);
-  long pid = 0, workspace = 0;
-  if (!(in >> pid >> workspace) || pid <= 0 || workspace < 1 || workspace > 100000) return std::nullopt;
+  long pid = 0;
+  std::string place;
+  if (!(in >> pid >> place) || pid <= 0) return std::nullopt;
+  if (place == kScratchpad) return WorkspaceRequest{static_cast<pid_t>(pid), 0, true};
+  long workspace = 0;
+  std::istringstream number(place);
+  if (!(number >> workspace) || !number.eof() || workspace < 1 || workspace > 100000) return std::nullopt;
   return WorkspaceRequest{static_cast<pid_t>(pid), static_cast<int>(workspace)};
 }
 

@@ -1,6 +1,7 @@
 // vorlboot-workspace: on sway, moves the first new window of each program it
-// is told about to the workspace asked for, then exits. It reads "PID
-// WORKSPACE" lines on standard input until the input ends, and gives up on a
+// is told about to the workspace asked for, or to the scratchpad, then exits.
+// It reads "PID WORKSPACE" and "PID scratchpad" lines on standard input until
+// the input ends, and gives up on a
 // program that shows no window within the time limit. Every exchange with
 // sway has a deadline: a sway that stalls, trickles or floods holds it no
 // longer than its programs' limits.
@@ -28,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 struct Target {
   pid_t pid;
   int workspace;
+  bool scratchpad;
   Clock::time_point deadline;
 };
 
@@ -50,11 +52,12 @@ int main(int argc, char** argv) {
   std::vector<Target> targets;
   // Windows that came before their program's request did: for the requests still to come.
   std::vector<std::pair<NewWindow, Clock::time_point>> unclaimed;
-  auto move = [&](const NewWindow& window, int workspace) {
+  auto move = [&](const NewWindow& window, const Target& target) {
     const auto deadline = Clock::now() + kExchange;
     commands.Send(kRunCommand,
-                  "[con_id=" + std::to_string(window.container) + "] move container to workspace number " +
-                      std::to_string(workspace),
+                  "[con_id=" + std::to_string(window.container) + "] " +
+                      (target.scratchpad ? std::string("move scratchpad")
+                                         : "move container to workspace number " + std::to_string(target.workspace)),
                   deadline);
     commands.Read(deadline, kLongestReply);
   };
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     auto target = std::find_if(targets.begin(), targets.end(),
                                [&](const Target& t) { return vorl::IsSameOrDescendant(window.pid, t.pid); });
     if (target == targets.end()) return false;
-    move(window, target->workspace);
+    move(window, *target);
     targets.erase(target);
     return true;
   };
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
       for (const std::string& line : input.Read()) {
         auto request = vorl::contract::ParseWorkspaceRequestLine(line);
         if (!request) continue;
-        targets.push_back({request->pid, request->workspace, Clock::now() + limit});
+        targets.push_back({request->pid, request->workspace, request->scratchpad, Clock::now() + limit});
         for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
           if (claim(w->first)) {
             unclaimed.erase(w);

@@ -248,7 +248,11 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   // sway has workspaces of its own, asked for over its IPC; X window managers through EWMH.
   const char* sway = std::getenv("SWAYSOCK");
   const bool onSway = sway && *sway;
-  const bool swayWorkspace = wish.workspace && *wish.workspace >= 1 && onSway && workspaces_.Ensure();
+  // sway has no minimised state: its scratchpad keeps a window out of sight.
+  const bool swayScratchpad = onSway && after.window.iconify;
+  if (onSway) after.window.iconify = false;
+  const bool swayWorkspace =
+      ((wish.workspace && *wish.workspace >= 1) || swayScratchpad) && onSway && workspaces_.Ensure();
   if (swayWorkspace && !workspaceHelperPlaced_) {
     workspaceHelperPlaced_ = true;
     units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
@@ -273,7 +277,10 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
   if (after.window.tellShown && !after.window.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
-  if (swayWorkspace && after.pid > 0 && !workspaces_.Send(contract::WorkspaceRequestLine({after.pid, *wish.workspace})) &&
+  const contract::WorkspaceRequest place =
+      swayScratchpad ? contract::WorkspaceRequest{after.pid, 0, true}
+                     : contract::WorkspaceRequest{after.pid, wish.workspace.value_or(0), false};
+  if (swayWorkspace && after.pid > 0 && !workspaces_.Send(contract::WorkspaceRequestLine(place)) &&
       workspaces_.Open()) {
     after.PassedOverBy(contract::kWorkspaceHelper);
   }
