@@ -59,6 +59,12 @@ enum class WindowShown { Yes, NotYet, CannotTell };
 class Shell {
  public:
   virtual ~Shell() = default;
+  // Opens `program` (a program, a document, a desktop entry or a URI) with
+  // `parameters` split into arguments, never through a shell. `showMode` is
+  // SW_SHOW or SW_SHOWMINIMIZED, for the program's first window. Returns
+  // kStarted (33) once the program is started, without waiting for it or its
+  // window; a result below 32 (see shell_result) when nothing was started.
+  // Blocks only for the start itself, each outside call within a deadline.
   virtual std::uint16_t ShellExecute(const std::string& program,
                                      const std::optional<std::string>& parameters,
                                      int showMode) = 0;

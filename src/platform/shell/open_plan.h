@@ -28,6 +28,9 @@ struct OpenPlan {
   std::string ApplicationName() const;
 };
 
+// What ShellExecute would start for `program` and `parameters`, or the
+// refusal it would give; reads the file system and the desktop's
+// associations, starts nothing and changes nothing.
 OpenPlan PlanOpen(const std::string& program, const std::optional<std::string>& parameters);
 
 }  // namespace vorl

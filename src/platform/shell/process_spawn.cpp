@@ -27,6 +27,26 @@ bool IsWithheld(const char* entry, const std::vector<EnvOverride>& overrides) {
   return false;
 }
 
+// The attributes and file actions of one start, destroyed with it.
+struct SpawnSetUp {
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_t actions;
+  bool hasAttr = false, hasActions = false;
+  int error = 0;
+  SpawnSetUp() {
+    error = posix_spawnattr_init(&attr);
+    hasAttr = error == 0;
+    if (!error) error = posix_spawn_file_actions_init(&actions);
+    hasActions = hasAttr && error == 0;
+  }
+  ~SpawnSetUp() {
+    if (hasActions) posix_spawn_file_actions_destroy(&actions);
+    if (hasAttr) posix_spawnattr_destroy(&attr);
+  }
+  SpawnSetUp(const SpawnSetUp&) = delete;
+  SpawnSetUp& operator=(const SpawnSetUp&) = delete;
+};
+
 }  // namespace
 
 int SpawnDetached(ChildReaper& reaper, const std::string& path, const std::vector<std::string>& argv,
@@ -46,28 +66,27 @@ int SpawnDetached(ChildReaper& reaper, const std::string& path, const std::vecto
   for (const std::string& e : options.extraEnv) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);
 
-  posix_spawnattr_t attr;
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_init(&attr);
-  posix_spawn_file_actions_init(&actions);
+  // Every set-up step can fail (out of memory, mostly): the first failure is
+  // what the start reports, and nothing is started.
+  SpawnSetUp setUp;
+  if (setUp.error) return setUp.error;
   sigset_t none, all;
   sigemptyset(&none);
   sigfillset(&all);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
-                                      POSIX_SPAWN_SETSIGDEF);
-  if (options.stdinFd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, options.stdinFd, 0);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  int error = posix_spawnattr_setsigmask(&setUp.attr, &none);
+  if (!error) error = posix_spawnattr_setsigdefault(&setUp.attr, &all);
+  if (!error) {
+    error = posix_spawnattr_setflags(&setUp.attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   }
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  if (!error) {
+    error = options.stdinFd >= 0 ? posix_spawn_file_actions_adddup2(&setUp.actions, options.stdinFd, 0)
+                                 : posix_spawn_file_actions_addopen(&setUp.actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  if (!error) error = posix_spawn_file_actions_addclosefrom_np(&setUp.actions, 3);
+  if (error) return error;
 
   pid_t pid = 0;
-  int error = posix_spawn(&pid, path.c_str(), &actions, &attr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  error = posix_spawn(&pid, path.c_str(), &setUp.actions, &setUp.attr, args.data(), env.data());
   if (error != 0) return error;
   reaper.Adopt(pid);
   if (options.pidOut) *options.pidOut = pid;
