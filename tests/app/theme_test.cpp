@@ -15,6 +15,7 @@
 
 #include "support/desktop_session.h"
 #include "support/process.h"
+#include "support/scoped_env.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
 #include "support/window_manager.h"
@@ -95,17 +96,14 @@ TEST_P(Themes, EveryTextStandsOutFromWhatItStandsOn) {
   test::TempDir dir;
   dir.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=Alpha\n[Configurations]\n1=Alpha\n2=Beta\n");
   test::UseForChooser(dir, server.display());
-  if (theme.platformTheme) {
-    setenv("QT_QPA_PLATFORMTHEME", theme.platformTheme, 1);
-    setenv("GTK_THEME", theme.gtkTheme, 1);
-  } else {
-    unsetenv("QT_QPA_PLATFORMTHEME");
-    unsetenv("GTK_THEME");
-  }
   test::X11Look look(server.display());
-  const pid_t program = test::StartChooser();
-  unsetenv("QT_QPA_PLATFORMTHEME");
-  unsetenv("GTK_THEME");
+  auto set = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
+  pid_t program = 0;
+  {
+    test::ScopedEnv platformTheme("QT_QPA_PLATFORMTHEME", set(theme.platformTheme));
+    test::ScopedEnv gtkTheme("GTK_THEME", set(theme.gtkTheme));
+    program = test::StartChooser();
+  }
   ASSERT_TRUE(test::Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
   Window window(look.get(), look.Titled("Vorl Boot").front());
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // drawn, and a tick shown

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/ini/real_profile_service.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace vorl {
@@ -14,19 +15,7 @@ namespace {
 
 using test::TempDir;
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(ProfileLookup, ConfigHomeFirstThenConfigDirsInOrder) {
   TempDir t;
