@@ -31,10 +31,12 @@ constexpr const char* kCaption = "Vorl Boot";
 // A text of the window in the user's language, where a catalogue has it.
 QString Tr(const char* source) { return QCoreApplication::translate("VorlBoot", source); }
 
-// The designed face first, then faces of its width, then any sans serif.
-QFont DesignFont(const char* family, int pixels, bool bold) {
+// Faces of the designed one's width, then any sans serif. The designed faces
+// (MS Sans Serif, System) are on no Linux desktop, and fontconfig searches
+// at length for each family it does not have before the window can show.
+QFont DesignFont(int pixels, bool bold) {
   QFont font;
-  font.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans"),
+  font.setFamilies({QStringLiteral("Liberation Sans"),
                     QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
                     QStringLiteral("Helvetica"), QStringLiteral("Arial")});
   font.setStyleHint(QFont::SansSerif);
@@ -110,14 +112,14 @@ void TMainForm::BuildControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(DesignFont("System", 13, false));
+  setFont(DesignFont(13, false));
   // Designed at 96 pixels per inch, where the window font is 16 pixels high.
   scale_ = logicalDpiY() / 96.0;
   setFixedSize(Scaled(366), Scaled(331));
 
   const QString choose = Tr("Choose one of the following configurations");
   const QString orDoubleClick = Tr("or double click to start immediately");
-  const QFont designed = DesignFont("MS Sans Serif", Scaled(13), true);
+  const QFont designed = DesignFont(Scaled(13), true);
   const QString widest = QFontMetrics(designed).horizontalAdvance(orDoubleClick) >
                                  QFontMetrics(designed).horizontalAdvance(choose)
                              ? orDoubleClick
@@ -175,7 +177,7 @@ void TMainForm::BuildControls() {
   ListBox1->OnEnter = startBy(StartedBy::Enter);
 
   GroupBox1 = new QGroupBox(Tr("Countdown to Startup"), this);
-  GroupBox1->setFont(DesignFont("MS Sans Serif", Scaled(11), false));
+  GroupBox1->setFont(DesignFont(Scaled(11), false));
   SetTextColour(GroupBox1, Qt::black);
   place(GroupBox1, 70, 192, 225, 97);
 
