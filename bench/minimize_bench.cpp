@@ -6,6 +6,8 @@
 // creation of its top-level window to the helper's WM_HINTS mark, and to
 // WM_STATE Iconic. A run counts as a flash when the window was ever mapped;
 // the flash lasts from its MapNotify to its UnmapNotify.
+// Then it is watched 4 s more: the time its window is shown again (WM_STATE
+// Normal) before the helper has it iconic anew, as gedit maps itself twice.
 //
 // Shown first, then asked (the helper's fallback): xterm started normally and
 // shown; the helper is then told of it. From the helper's WM_CHANGE_STATE
@@ -140,8 +142,8 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(o.c, o.root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(o.c);
 
-  std::vector<double> marked, iconic, askedToIconic, flash;
-  int flashes = 0, missed = 0, askMissed = 0;
+  std::vector<double> marked, iconic, askedToIconic, flash, shownAgain;
+  int flashes = 0, missed = 0, askMissed = 0, shownAgainRuns = 0;
 
   for (int run = 0; run < runs; ++run) {
     std::map<xcb_window_t, Clock::time_point> created, markedAt;
@@ -187,6 +189,34 @@ int main(int argc, char** argv) {
       return false;
     });
     if (!ok) ++missed;
+    // Watched 4 s on: a program that shows its window again once it is
+    // iconic (gedit maps itself a second time) is on screen until asked anew.
+    if (ok && xterm) {
+      double again = 0;
+      Clock::time_point shownAt{};
+      const auto until = Clock::now() + std::chrono::seconds(4);
+      pollfd p{xcb_get_file_descriptor(o.c), POLLIN, 0};
+      while (Clock::now() < until) {
+        poll(&p, 1, 20);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(o.c)) {
+          const auto now = Clock::now();
+          auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+          if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && pe->window == xterm && pe->atom == o.wmState) {
+            auto state = o.x.Values(xterm, o.wmState, o.wmState);
+            const bool normal = !state.empty() && state.front() == 1;
+            if (normal && shownAt == Clock::time_point{}) shownAt = now;
+            if (!normal && shownAt != Clock::time_point{}) {
+              again += Ms(now - shownAt);
+              shownAt = {};
+            }
+          }
+          free(e);
+        }
+      }
+      if (shownAt != Clock::time_point{}) again += Ms(until - shownAt);
+      shownAgain.push_back(again);
+      if (again > 0) ++shownAgainRuns;
+    }
     if (xterm) xcb_kill_client(o.c, xterm);
     xcb_flush(o.c);
     o.Drain();
@@ -230,6 +260,8 @@ int main(int argc, char** argv) {
   std::printf("| marked before mapping: runs in which the window was ever mapped (a flash) | %d | | |\n", flashes);
   Report("marked before mapping: time mapped before unmapped iconic (0 when never mapped)", flash);
   std::printf("| marked before mapping: never iconic within 20 s | %d | | |\n", missed);
+  std::printf("| marked before mapping: runs shown again within 4 s of being iconic | %d | | |\n", shownAgainRuns);
+  Report("marked before mapping: time shown again within those 4 s (ms)", shownAgain);
   Report("shown first, then asked: WM_CHANGE_STATE request to WM_STATE Iconic", askedToIconic);
   std::printf("| shown first, then asked: never iconic within 20 s | %d | | |\n", askMissed);
   return 0;

@@ -15,6 +15,7 @@ constexpr std::size_t kHintsLength = 9;  // flags, input, initial_state, icon pi
 // Iconic for this long without being mapped again: done.
 constexpr std::chrono::milliseconds kSettle{500};
 constexpr std::chrono::milliseconds kAskAgain{150};
+constexpr int kAtOnceInAWhile = 4;
 
 }  // namespace
 
@@ -300,7 +301,12 @@ void Iconifier::Managed(xcb_window_t w) {
 void Iconifier::Handle(const xcb_generic_event_t* event) {
   // The window each kind of event is of, for the next Tick to look at.
   switch (event->response_type & 0x7f) {
-    case XCB_MAP_NOTIFY: touched_.insert(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window); break;
+    case XCB_MAP_NOTIFY: {
+      const xcb_window_t w = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+      touched_.insert(w);
+      mapped_.insert(w);
+      break;
+    }
     case XCB_UNMAP_NOTIFY: touched_.insert(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window); break;
     case XCB_REPARENT_NOTIFY:
       touched_.insert(reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window);
@@ -311,6 +317,8 @@ void Iconifier::Handle(const xcb_generic_event_t* event) {
         touchedAll_ = touchedAll_ || e->atom == desktopCount_;
       } else {
         touched_.insert(e->window);
+        // A manager that maps only its frame tells a window shown again by its state.
+        if (e->atom == wmState_) mapped_.insert(e->window);
       }
       break;
     }
@@ -485,8 +493,9 @@ void Iconifier::RequestIconic(xcb_window_t w) {
 void Iconifier::Tick() {
   auto now = Clock::now();
   const bool all = touchedAll_;
-  std::set<xcb_window_t> touched;
+  std::set<xcb_window_t> touched, mapped;
   touched.swap(touched_);
+  mapped.swap(mapped_);
   touchedAll_ = false;
   for (Target& t : targets_) {
     if (t.done) continue;
@@ -498,7 +507,7 @@ void Iconifier::Tick() {
     // Nothing told of its window, and nothing to ask again yet.
     if (!all && !touched.count(t.chosen) && now < DueAt(t)) continue;
     t.lastLook = now;
-    bool iconic = !t.ask.iconify || IconicSettled(t, now);
+    bool iconic = !t.ask.iconify || IconicSettled(t, now, mapped.count(t.chosen) > 0);
     bool desktop = !t.ask.desktop || OnDesktop(t, now);
     if (iconic && desktop && (!t.ask.tell || t.told)) {
       t.done = true;
@@ -508,7 +517,7 @@ void Iconifier::Tick() {
   }
 }
 
-bool Iconifier::IconicSettled(Target& t, Clock::time_point now) {
+bool Iconifier::IconicSettled(Target& t, Clock::time_point now, bool mappedAgain) {
   int state = State(t.chosen);
   if (state == static_cast<int>(kIconicState)) {
     if (t.iconicSince == Clock::time_point{}) t.iconicSince = now;
@@ -518,7 +527,21 @@ bool Iconifier::IconicSettled(Target& t, Clock::time_point now) {
   t.iconicSince = {};
   auto attrs = x_.Attributes(t.chosen);
   bool shown = state != 0 || (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED);
-  if (shown && now - t.lastRequest >= kAskAgain) RequestIconic(t.chosen);
+  if (!shown) return false;
+  if (now - t.lastRequest >= kAskAgain) {
+    RequestIconic(t.chosen);
+  } else if (mappedAgain && t.lastRequest != Clock::time_point{}) {
+    // Shown again by its program (gedit maps itself a second time): asked at
+    // once, not a spacing later, while it stays on screen.
+    if (now - t.atOnceSince >= kAskAgain) {
+      t.atOnceSince = now;
+      t.atOnce = 0;
+    }
+    if (t.atOnce < kAtOnceInAWhile) {
+      ++t.atOnce;
+      RequestIconic(t.chosen);
+    }
+  }
   return false;
 }
 

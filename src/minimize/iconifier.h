@@ -70,6 +70,11 @@ class Iconifier {
     Clock::time_point lastRequest{};
     Clock::time_point lastDesktopRequest{};
     Clock::time_point lastLook{};  // its window last looked at
+    // Asked again at once because its window was mapped again: at most
+    // kAtOnceInAWhile times a kAskAgain-long while, so a program that maps
+    // and maps again cannot drive a storm of requests.
+    Clock::time_point atOnceSince{};
+    int atOnce = 0;
   };
   // What a window says of whose it is, read once: its startup id (or its
   // client leader's), the process that owns it, that process's forebears and
@@ -105,7 +110,9 @@ class Iconifier {
   void Chosen(Target& t, xcb_window_t w, bool markedIconic);
   void RequestDesktop(Target& t);
   bool OnDesktop(Target& t, Clock::time_point now);
-  bool IconicSettled(Target& t, Clock::time_point now);
+  // Iconic long enough to be done; asks for it when not, at once where its
+  // program has just shown it again.
+  bool IconicSettled(Target& t, Clock::time_point now, bool mappedAgain);
   void Tell(Target& t, bool shown);
   int State(xcb_window_t w);
 
@@ -129,6 +136,9 @@ class Iconifier {
   // at then; the others only when they are due.
   std::set<xcb_window_t> touched_;
   bool touchedAll_ = false;
+  // Windows mapped, or whose state changed, since the last Tick: one shown
+  // again is asked at once.
+  std::set<xcb_window_t> mapped_;
 };
 
 }  // namespace vorl::minimize
