@@ -17,6 +17,7 @@
 #include "support/recorder_log.h"
 #include "support/temp_dir.h"
 #include "support/window_manager.h"
+#include "support/chooser_desktop.h"
 #include "support/xvfb.h"
 
 namespace vorl {
@@ -247,20 +248,16 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RealHand, testing::Values(
 namespace vorl {
 namespace {
 
+class RealWindow : public test::ChooserDesktopTest {};
+
 // The keyboard alone, through XTest: the list shows its focus; Tab takes it to
 // Pause, and Space then pauses and continues the count, the focus staying on
 // whichever of the two buttons is shown.
-TEST(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) {
-  test::Xvfb server;
-  ASSERT_TRUE(server.ok());
-  test::WindowManager wm(server.display());
-  ASSERT_TRUE(wm.ok());
-  test::TempDir dir;
-  auto record = dir.path() / "record.txt";
-  dir.Write("config/VORL.INI", "[Options]\nCountdown=5\nDefault=A\n[Configurations]\n1=A\n"
+TEST_F(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) {
+  auto record = dir_.path() / "record.txt";
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=5\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
-  test::UseForChooser(dir, server.display());
-  test::X11Look look(server.display());
+  test::X11Look look(server_.display());
   pid_t program = test::StartChooser();
   ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
   Chooser chooser(look.get(), look.Titled("Vorl Boot").front());
@@ -281,17 +278,11 @@ TEST(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) {
   EXPECT_EQ(test::FirstArguments(test::ReadStartRecords(record)), std::vector<std::string>{"a"});
 }
 
-TEST(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
-  test::Xvfb server;
-  ASSERT_TRUE(server.ok());
-  test::WindowManager wm(server.display());
-  ASSERT_TRUE(wm.ok());
-  test::TempDir dir;
-  auto record = dir.path() / "record.txt";
-  dir.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=A\n[Configurations]\n1=A\n"
+TEST_F(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
+  auto record = dir_.path() / "record.txt";
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=A\n[Configurations]\n1=A\n"
                                "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
-  test::UseForChooser(dir, server.display());
-  test::X11Look look(server.display());
+  test::X11Look look(server_.display());
   xcb_connection_t* c = look.get();
   pid_t program = test::StartChooser();
   ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));

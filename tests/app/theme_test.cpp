@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/chooser_desktop.h"
 #include "support/desktop_session.h"
 #include "support/process.h"
 #include "support/scoped_env.h"
@@ -85,18 +86,12 @@ struct Theme {
 };
 void PrintTo(const Theme& t, std::ostream* os) { *os << t.name; }
 
-class Themes : public testing::TestWithParam<Theme> {};
+class Themes : public test::ChooserDesktopTest, public testing::WithParamInterface<Theme> {};
 
 TEST_P(Themes, EveryTextStandsOutFromWhatItStandsOn) {
   const Theme& theme = GetParam();
-  test::Xvfb server;
-  ASSERT_TRUE(server.ok());
-  test::WindowManager wm(server.display());
-  ASSERT_TRUE(wm.ok());
-  test::TempDir dir;
-  dir.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=Alpha\n[Configurations]\n1=Alpha\n2=Beta\n");
-  test::UseForChooser(dir, server.display());
-  test::X11Look look(server.display());
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=Alpha\n[Configurations]\n1=Alpha\n2=Beta\n");
+  test::X11Look look(server_.display());
   auto set = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
   pid_t program = 0;
   {
