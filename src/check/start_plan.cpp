@@ -71,9 +71,7 @@ class PlanShell : public Shell {
   }
   std::optional<std::uint16_t> RefusalAhead(const std::string& program,
                                             const std::optional<std::string>& parameters) override {
-    OpenPlan plan = PlanOpen(program, parameters);
-    if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
-    return std::nullopt;
+    return PlannedRefusal(program, parameters);
   }
   // A window not yet shown: how its wait ends, only a run can tell.
   WindowShown LastProgramWindow() override { return watched_ ? WindowShown::NotYet : WindowShown::CannotTell; }

@@ -183,7 +183,7 @@ void TMainForm::BuildControls() {
 
   Label3 = label(GroupBox1, 39, 24, Tr("Time Remaining:"));
   // A longer caption pushes the count along rather than under it.
-  Label1 = label(GroupBox1, std::max(167, (Label3->x() + Label3->width()) * 96 / logicalDpiY() + 8), 24,
+  Label1 = label(GroupBox1, std::max(167, qRound((Label3->x() + Label3->width()) / scale_) + 8), 24,
                  QStringLiteral("XX"));
   // Named by its caption, so that a screen reader reads the count itself too.
   Label3->setBuddy(Label1);

@@ -199,4 +199,10 @@ OpenPlan PlanOpen(const std::string& program, const std::optional<std::string>& 
   return plan;
 }
 
+std::optional<std::uint16_t> PlannedRefusal(const std::string& program, const std::optional<std::string>& parameters) {
+  const OpenPlan plan = PlanOpen(program, parameters);
+  if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
+  return std::nullopt;
+}
+
 }  // namespace vorl

@@ -32,5 +32,7 @@ struct OpenPlan {
 // refusal it would give; reads the file system and the desktop's
 // associations, starts nothing and changes nothing.
 OpenPlan PlanOpen(const std::string& program, const std::optional<std::string>& parameters);
+// The refusal of that plan; none where it would start something.
+std::optional<std::uint16_t> PlannedRefusal(const std::string& program, const std::optional<std::string>& parameters);
 
 }  // namespace vorl

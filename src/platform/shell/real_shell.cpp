@@ -225,9 +225,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
 
 std::optional<std::uint16_t> RealShell::RefusalAhead(const std::string& program,
                                                      const std::optional<std::string>& parameters) {
-  OpenPlan plan = PlanOpen(program, parameters);
-  if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
-  return std::nullopt;
+  return PlannedRefusal(program, parameters);
 }
 
 WindowShown RealShell::LastProgramWindow() {
