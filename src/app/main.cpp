@@ -52,7 +52,11 @@ int main(int argc, char** argv) {
   // Before any file is opened: a login may start us with them closed.
   vorl::OpenClosedStandardStreams();
   // A request for help starts nothing.
-  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot", kUsage)) return 0;
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot", [] {
+        return vorl::Translations(QLocale::system()).Text("VorlBoot", kUsage);
+      })) {
+    return 0;
+  }
   if (!HasADisplay()) {
     std::fputs("vorlboot: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; nothing was started\n", stderr);
     return 1;

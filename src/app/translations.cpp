@@ -28,6 +28,12 @@ Translations::Translations(const QLocale& locale) : launch_(LaunchWording::Engli
              Translated(own_, english.malformed)};
 }
 
+std::string Translations::Text(const char* context, const char* english) const {
+  if (!ownLoaded_) return english;
+  const QString text = own_.translate(context, english);
+  return text.isEmpty() ? std::string(english) : text.toStdString();
+}
+
 void Translations::InstallInto(QCoreApplication&) {
   if (qtLoaded_) QCoreApplication::installTranslator(&qt_);
   if (ownLoaded_) QCoreApplication::installTranslator(&own_);

@@ -1,6 +1,7 @@
 #pragma once
-// The user's language for the window and the boxes: this program's
-// catalogue, built in, and Qt's own, as installed. Under English and the C
+// The user's language for the window, the boxes, vorlcheck's report and the
+// programs' help: this program's catalogue, built in, and Qt's own, as
+// installed. Under English and the C
 // locale nothing is loaded and every text stays as written. The start record
 // is never translated.
 #include <QTranslator>
@@ -18,6 +19,9 @@ class Translations {
   explicit Translations(const QLocale& locale);
   // The boxes' texts in that language; usable before any Qt application exists.
   const LaunchWording& Launch() const { return launch_; }
+  // Any other text of this program's catalogue in that language: the
+  // English as written where there is none.
+  std::string Text(const char* context, const char* english) const;
   // For the window's texts, Qt's own and the direction of the layout.
   void InstallInto(QCoreApplication& application);
 

@@ -5,34 +5,30 @@
 #include <new>
 #include <string>
 
+#include <QLocale>
+
+#include "app/translations.h"
 #include "check/profile_report.h"
+#include "check/report_texts.h"
 #include "check/start_plan.h"
 #include "contract/command_line.h"
 #include "platform/record/standard_error_log.h"
 #include "platform/session/session_bus.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: vorlcheck [--plan] [PROFILE]\n"
-    "Reads the profile the chooser would read (or PROFILE), starts nothing, changes\n"
-    "nothing, and prints what the chooser would do. Exit status: 0 it would start\n"
-    "without an error box, 1 a start would show one, 2 the profile cannot be read.\n"
-    "  --plan  prints instead the lines the chooser's start record would have if\n"
-    "          the count ran out now, without pids, units and times.\n"
-    "  --help, --version\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
+  const vorl::Translations translations{QLocale::system()};
+  const vorl::ReportLanguage language = [&](const char* english) {
+    return translations.Text("vorlcheck", english);
+  };
+  const std::string usage = language(vorl::report_text::kUsage);
   // A profile of that name is still read as ./--help or ./--version.
-  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlcheck", kUsage)) return 0;
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlcheck", [&] { return usage; })) return 0;
   bool plan = argc > 1 && std::strcmp(argv[1], "--plan") == 0;
   int rest = argc - 1 - (plan ? 1 : 0);
   const char* profile = rest == 1 ? argv[argc - 1] : "";
   if (rest > 1 || (rest == 1 && std::strcmp(profile, "-h") == 0)) {
-    std::fputs(kUsage, rest > 1 ? stderr : stdout);
+    std::fputs(usage.c_str(), rest > 1 ? stderr : stdout);
     return rest > 1 ? 2 : 0;
   }
   // As the chooser: a bus that does not answer is done without, and none is started.
@@ -44,7 +40,7 @@ int main(int argc, char** argv) {
       std::fputs(start.error.c_str(), stderr);
       return start.exitStatus;
     }
-    vorl::ProfileReport report = vorl::CheckProfile(profile);
+    vorl::ProfileReport report = vorl::CheckProfile(profile, language, translations.Launch());
     std::fputs(report.text.c_str(), stdout);
     return report.exitStatus;
   } catch (const std::bad_alloc&) {

@@ -44,10 +44,12 @@ std::filesystem::path ChooserPath() {
 
 int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
-  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot-autostart",
-                                             "usage: vorlboot-autostart\n"
-                                             "What the session's autostart entry runs: starts vorlboot for a user\n"
-                                             "who has a profile it can read, and nothing for anyone else.\n")) {
+  // In English: the catalogues' reader would cost every login the loading of Qt.
+  if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot-autostart", [] {
+        return "usage: vorlboot-autostart\n"
+               "What the session's autostart entry runs: starts vorlboot for a user\n"
+               "who has a profile it can read, and nothing for anyone else.\n";
+      })) {
     return 0;
   }
   if (!HasProfile()) return 0;

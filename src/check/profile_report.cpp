@@ -34,12 +34,27 @@
 #include "platform_api/shell.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
+#include "check/report_texts.h"
 #include "text/text_limits.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
 
 namespace vorl {
 namespace {
+
+namespace t = report_text;
+
+// A report text in the reader's language, with what is filled in.
+class Words {
+ public:
+  explicit Words(const ReportLanguage& language) : language_(language) {}
+  std::string operator()(const char* text, std::initializer_list<std::string_view> values = {}) const {
+    return FilledIn(language_(text), values);
+  }
+
+ private:
+  const ReportLanguage& language_;
+};
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -64,17 +79,16 @@ std::string BoxLines(const std::string& message) {
   }
 }
 
-std::string Describe(const OpenPlan& plan) {
+std::string Describe(const OpenPlan& plan, const Words& say) {
   switch (plan.kind) {
     case OpenPlan::Kind::Program:
-      return "runs " + plan.target;
+      return say(t::kRuns, {plan.target});
     case OpenPlan::Kind::DesktopEntry:
-      return "desktop entry " + plan.target;
+      return say(t::kDesktopEntry, {plan.target});
     case OpenPlan::Kind::Document:
-      return "document " + plan.target + ", opened with " + plan.ApplicationName() + " (" +
-             plan.ApplicationId() + ")";
+      return say(t::kDocumentOpenedWith, {plan.target, plan.ApplicationName(), plan.ApplicationId()});
     case OpenPlan::Kind::Uri:
-      return "URI, opened with " + plan.ApplicationName() + " (" + plan.ApplicationId() + ")";
+      return say(t::kUriOpenedWith, {plan.ApplicationName(), plan.ApplicationId()});
     case OpenPlan::Kind::Refused:
       break;
   }
@@ -133,32 +147,33 @@ std::map<std::string, std::string> AutostartPrograms() {
 }
 
 // The options of an entry, as the start will follow them.
-std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere, bool programBefore) {
+std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere, bool programBefore,
+                            const Words& say) {
   std::vector<std::string> parts;
   for (Awaited what : o.after) {
     if (what == Awaited::Window && !programBefore) {
-      parts.push_back("after=window, but no program starts just before it here: nothing to wait for");
+      parts.push_back(say(t::kWindowWithNothingBefore));
       continue;
     }
-    std::string about = what == Awaited::Tray      ? "waits for a system tray"
-                        : what == Awaited::Network ? "waits for the network"
-                                                   : "waits for the first window of the program before it";
-    parts.push_back(about + " (at most " + std::to_string(o.timeoutSeconds) + " s, then starts anyway)");
+    const char* about = what == Awaited::Tray      ? t::kWaitsForTray
+                        : what == Awaited::Network ? t::kWaitsForNetwork
+                                                   : t::kWaitsForWindow;
+    parts.push_back(say(about, {std::to_string(o.timeoutSeconds)}));
   }
-  if (o.delaySeconds > 0) parts.push_back((o.after.empty() ? "waits " : "then ") + std::to_string(o.delaySeconds) + " s");
-  if (o.showMode) parts.push_back(*o.showMode == SW_SHOWMINIMIZED ? "minimized" : "normal (not minimized)");
-  if (o.workspace) parts.push_back("on workspace " + std::to_string(*o.workspace) + " (" + workspacesHere + ")");
-  if (o.optional) parts.push_back("optional: a missing program is passed over without a box");
+  if (o.delaySeconds > 0) {
+    parts.push_back(say(o.after.empty() ? t::kWaitsSeconds : t::kThenSeconds, {std::to_string(o.delaySeconds)}));
+  }
+  if (o.showMode) parts.push_back(say(*o.showMode == SW_SHOWMINIMIZED ? t::kMinimized : t::kNotMinimized));
+  if (o.workspace) parts.push_back(say(t::kOnWorkspace, {std::to_string(*o.workspace), workspacesHere}));
+  if (o.optional) parts.push_back(say(t::kOptionalEntry));
   std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  for (const std::string& part : parts) text += (text.empty() ? "" : say(t::kSemicolon)) + part;
   return text;
 }
 
 // A value with a ';' in it was likely meant to end in a comment.
-std::string CommentHint(const std::string& value) {
-  return value.find(';') == std::string::npos
-             ? ""
-             : " (a comment stands on a line of its own, starting with ';': after a value it is part of the value)";
+std::string CommentHint(const std::string& value, const Words& say) {
+  return value.find(';') == std::string::npos ? "" : " " + say(t::kCommentHint);
 }
 
 // Where the text is not UTF-8: the line of the first such byte.
@@ -175,101 +190,99 @@ std::string Listed(const std::vector<std::string>& names) {
 }
 
 // What a condition is judged by here, for the reader to see why it holds or not.
-std::string Grounds(const EntryCondition& c, Surroundings& here) {
+std::string Grounds(const EntryCondition& c, Surroundings& here, const Words& say) {
   switch (c.kind) {
     case ConditionKind::Desktop:
     case ConditionKind::NotDesktop: {
       std::vector<std::string> desktops = here.CurrentDesktops();
-      return desktops.empty() ? "XDG_CURRENT_DESKTOP is unset" : "XDG_CURRENT_DESKTOP is " + Listed(desktops);
+      return desktops.empty() ? say(t::kDesktopUnset) : say(t::kDesktopIs, {Listed(desktops)});
     }
     case ConditionKind::Session: {
       std::string kind = here.SessionKind();
-      return kind.empty() ? "the kind of session cannot be told" : "the session is " + kind;
+      return kind.empty() ? say(t::kSessionUnknown) : say(t::kSessionIs, {kind});
     }
     case ConditionKind::Host:
-      return "this machine is " + Quoted(here.HostName());
+      return say(t::kMachineIs, {Quoted(here.HostName())});
     case ConditionKind::Hours:
-      return "the hour now is " + std::to_string(here.LocalHour());
+      return say(t::kHourIs, {std::to_string(here.LocalHour())});
     case ConditionKind::Power:
-      return here.OnMainsPower() ? "on mains power" : "on battery";
+      return say(here.OnMainsPower() ? t::kOnMains : t::kOnBattery);
   }
   return {};
 }
 
-std::string DescribeConditions(const std::vector<EntryCondition>& conditions, Surroundings& here) {
+std::string DescribeConditions(const std::vector<EntryCondition>& conditions, Surroundings& here,
+                               const Words& say) {
   std::string text;
   for (const EntryCondition& c : conditions) {
-    text += (text.empty() ? "" : "; ") + c.word + (Holds(c, here) ? " holds" : " does not hold") + " (" +
-            Grounds(c, here) + ")";
+    text += (text.empty() ? "" : say(t::kSemicolon)) +
+            say(Holds(c, here) ? t::kConditionHolds : t::kConditionFails, {c.word, Grounds(c, here, say)});
   }
   return text;
 }
 
+// Where the mouse setting goes here, and what is done where the desktop's way cannot be taken.
+std::string MouseSettingHere(const Words& say) {
+  const MouseRouteHere here = FindMouseRouteHere(std::getenv);
+  const std::string way = say(DescribeMouseRoute(here.chosen).c_str());
+  if (here.fallback == MouseFallback::None) return way;
+  const std::string instead = IsWaylandSession(std::getenv) ? say(t::kNothingIsSet)
+                                                            : say(DescribeMouseRoute(MouseRoute::X11PointerMap).c_str());
+  return say(t::kMouseFallsBack, {way, say(DescribeMouseFallback(here.fallback)), instead});
+}
+
 class Reporter {
  public:
-  Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc)
-      : ini_(service, file), doc_(doc) {}
+  Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc, const Words& say,
+           const LaunchWording& boxes)
+      : ini_(service, file), doc_(doc), say_(say), boxWording_(boxes) {}
 
   void Options(std::int32_t countdown) {
     out_ << "Countdown: " << countdown << "\n";
-    out_ << "ShowPause: " << (ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? "yes" : "no") << "\n";
+    out_ << "ShowPause: " << say_(ini_.ReadBool(kOptionsSection, kShowPauseKey, true) ? t::kYes : t::kNo) << "\n";
     out_ << "StartMinimized: " << StartMinimizedHere(ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false))
          << "\n";
     out_ << "RememberLast: " << RememberLastHere() << "\n";
-    out_ << "Mouse setting here: " << DescribeMouseRouteHere(std::getenv) << "\n";
-    out_ << "Started programs here: " << UnitsHere() << "\n";
+    out_ << say_(t::kMouseSettingHere, {MouseSettingHere(say_)}) << "\n";
+    out_ << say_(t::kStartedProgramsHere, {UnitsHere()}) << "\n";
   }
 
   // Where workspace= reaches in this session.
-  static std::string WorkspacesHere() {
+  std::string WorkspacesHere() const {
     const bool wayland = IsWaylandSession(std::getenv);
     const char* sway = std::getenv("SWAYSOCK");
-    if (sway && *sway) return "on sway, through its IPC: the program's first new window";
-    if (!CanMinimizeHere(std::getenv)) return "ignored here: there is no X display";
-    return wayland ? "for X11 programs, through Xwayland on " + std::string(std::getenv("DISPLAY")) +
-                         ", where its window manager has workspaces; native Wayland programs are left where they open"
-                   : "where the window manager has workspaces, on the X display " + std::string(std::getenv("DISPLAY")) +
-                         "; ignored elsewhere";
+    if (sway && *sway) return say_(t::kWorkspacesOnSway);
+    if (!CanMinimizeHere(std::getenv)) return say_(t::kWorkspacesWithoutX);
+    return say_(wayland ? t::kWorkspacesThroughXwayland : t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
   }
 
   // Whether the last choice is kept, where, and what is kept now.
   std::string RememberLastHere() {
-    if (!ini_.ReadBool(kOptionsSection, kRememberLastKey, false)) return "no";
+    if (!ini_.ReadBool(kOptionsSection, kRememberLastKey, false)) return say_(t::kNo);
     RealLastChoice last(std::getenv);
-    if (last.Folder().empty()) return "yes, but there is no home folder to keep it in";
+    if (last.Folder().empty()) return say_(t::kRememberedWithoutHome);
     kept_ = last.Read();
-    return "yes, kept in " + last.Folder() + "/last: " + (kept_ ? Quoted(*kept_) : "nothing usable kept yet");
+    return say_(t::kRememberedIn, {last.Folder(), kept_ ? Quoted(*kept_) : say_(t::kNothingKept)});
   }
   const std::optional<std::string>& kept() const { return kept_; }
 
   // Which programs the setting reaches in this session.
-  static std::string StartMinimizedHere(bool on) {
-    if (!on) return "no";
+  std::string StartMinimizedHere(bool on) const {
+    if (!on) return say_(t::kNo);
     const char* sway = std::getenv("SWAYSOCK");
-    if (sway && *sway) {
-      return "yes: on sway the first window of each program, native and X11 alike, goes to the scratchpad "
-             "(sway's minimised state)";
-    }
+    if (sway && *sway) return say_(t::kMinimizedOnSway);
     const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {
-      const std::string display = std::getenv("DISPLAY");
-      return wayland ? "yes, for X11 programs (their first window, through Xwayland on " + display +
-                           "); native Wayland programs are left as they are"
-                     : "yes (the first window of each program, on the X display " + display + ")";
+      return say_(wayland ? t::kMinimizedThroughXwayland : t::kMinimizedOnX11, {std::getenv("DISPLAY")});
     }
-    return wayland ? "yes, but no program is started minimised here: there is no X display, and native Wayland "
-                     "programs are left as they are"
-                   : "yes, but no program can be started minimised here (no X display)";
+    return say_(wayland ? t::kMinimizedNowhereOnWayland : t::kMinimizedNowhere);
   }
 
   // Whether the session's user manager will give each program a unit of its own.
-  static std::string UnitsHere() {
-    if (ProbeSessionBus(std::chrono::milliseconds(1000)) != SessionBus::Answers) {
-      return "no unit of their own (no session bus answers)";
-    }
+  std::string UnitsHere() const {
+    if (ProbeSessionBus(std::chrono::milliseconds(1000)) != SessionBus::Answers) return say_(t::kUnitsWithoutBus);
     SessionUnits units;
-    return units.Available() ? "each in a unit of its own (" + std::string(kScopeNamePattern) + " under app.slice)"
-                             : "no unit of their own (no systemd user manager on the session bus)";
+    return units.Available() ? say_(t::kUnitsEach, {kScopeNamePattern}) : say_(t::kUnitsWithoutManager);
   }
 
   // A number key whose value the chooser cannot read as a number is taken as
@@ -278,127 +291,120 @@ class Reporter {
     const std::string absent = "\x01";
     const std::string value = ini_.ReadString(section, key, absent);
     if (value == absent || ini_.ReadInteger(section, key, 0) != 0 || ini_.ReadInteger(section, key, 1) != 1) return;
-    Warn(key + " in [" + section + "] is " + Quoted(value) + ", which is not a number: the default is taken, as if "
-         "the key were not there" + CommentHint(value));
+    Warn(say_(t::kNotANumber, {key, section, Quoted(value)}) + CommentHint(value, say_));
   }
 
-  void Configuration(const std::string& name, const std::string& role, bool applyMouse) {
+  void Configuration(const std::string& name, const char* role, bool applyMouse) {
     if (applyMouse && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
     programBefore_ = false;
-    out_ << "\nConfiguration " << Quoted(name) << role;
-    if (applyMouse) out_ << ", mouse buttons " << (ReadSwapMouse(ini_, name) ? "swapped" : "normal");
+    out_ << "\n" << say_(t::kConfiguration, {Quoted(name)});
+    if (*role) out_ << " " << say_(role);
+    if (applyMouse) out_ << say_(t::kComma) << say_(ReadSwapMouse(ini_, name) ? t::kMouseSwapped : t::kMouseNormal);
     out_ << ":\n";
     if (!doc_.HasSection(name)) {
-      out_ << "  (no such section: nothing is started)\n";
+      out_ << "  " << say_(t::kNoSuchSection) << "\n";
       return;
     }
     TStringList keys = ListLaunchEntries(ini_, name);
-    if (keys.empty()) out_ << "  (no entries)\n";
+    if (keys.empty()) out_ << "  " << say_(t::kNoEntries) << "\n";
     for (const std::string& key : keys) {
       if (FoldAsciiCase(key) == FoldAsciiCase(kSwapMouseKey)) {
-        Warn("key " + Quoted(key) + " of " + Quoted(name) + " is read as SwapMouse, but only " +
-             Quoted(kSwapMouseKey) + " spelled so is left out of the entries: it is also taken as a launch entry");
+        Warn(say_(t::kSwapMouseAlsoAnEntry, {Quoted(key), Quoted(name), Quoted(kSwapMouseKey)}));
       }
       Entry(name, key);
     }
-    WarnIfKeysCut(name, "entries of " + Quoted(name));
+    if (auto cut = KeysCut(name)) Warn(say_(t::kEntriesCut, {Quoted(name), cut->read, cut->all, cut->firstLeftOut}));
   }
 
   // The key list holds what fits into 8192 bytes; the rest is never read.
-  void WarnIfKeysCut(const std::string& section, const std::string& what) {
+  struct Cut {
+    std::string read, all, firstLeftOut;
+  };
+  std::optional<Cut> KeysCut(const std::string& section) const {
     TStringList listed;
     ini_.ReadSection(section, listed);
     std::vector<std::string_view> all = doc_.Keys(section);
-    if (all.size() <= listed.size()) return;
-    Warn("the " + what + " do not all fit into the 8192-byte key list: " + std::to_string(listed.size()) +
-         " of " + std::to_string(all.size()) + " are read; the first left out is " +
-         Quoted(std::string(all[listed.size()])));
+    if (all.size() <= listed.size()) return std::nullopt;
+    return Cut{std::to_string(listed.size()), std::to_string(all.size()), Quoted(std::string(all[listed.size()]))};
   }
 
-  // Values are read up to 255 bytes; a longer one is cut.
-  void WarnIfCut(const std::string& section, const std::string& key, const std::string& what) {
+  // Values are read up to 255 bytes; a longer one is cut: how long it is.
+  std::optional<std::string> LengthIfCut(const std::string& section, const std::string& key) const {
     std::optional<std::string_view> value = doc_.Find(section, key);
-    if (value && value->size() > kMaxText) {
-      Warn(what + " is " + std::to_string(value->size()) + " bytes long and is cut to " +
-           std::to_string(kMaxText));
-    }
+    if (!value || value->size() <= kMaxText) return std::nullopt;
+    return std::to_string(value->size());
   }
 
   void Entry(const std::string& configuration, const std::string& key) {
     std::string value = ini_.ReadString(configuration, key, kNone);
-    WarnIfCut(configuration, key, "entry " + Quoted(key) + " of " + Quoted(configuration));
+    const std::string k = Quoted(key);
+    const std::string c = Quoted(configuration);
+    if (auto length = LengthIfCut(configuration, key)) {
+      Warn(say_(t::kEntryCut, {k, c, *length, std::to_string(kMaxText)}));
+    }
     out_ << "  " << key << ": ";
     const bool programBefore = programBefore_;
     programBefore_ = false;
     if (value == kNone) {
-      out_ << "NONE, skipped\n";
+      out_ << say_(t::kNoneSkipped) << "\n";
       return;
     }
     auto entry = ParseLaunchEntry(value);
     if (!entry) {
-      std::string message = MalformedEntryMessage(key, configuration);
-      out_ << value << "\n    not started; error box:\n" << BoxLines(message);
-      Warn("entry " + Quoted(key) + " of " + Quoted(configuration) + " is malformed");
+      std::string message = MalformedEntryMessage(key, configuration, boxWording_);
+      out_ << value << "\n    " << say_(t::kNotStartedBox) << "\n" << BoxLines(message);
+      Warn(say_(t::kMalformed, {k, c}));
       ++boxes_;
       return;
     }
     OpenPlan plan = PlanOpen(entry->program, entry->parameters);
     out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
-    const std::string where = "entry " + Quoted(key) + " of " + Quoted(configuration);
     EntryOptions options = ParseEntryOptions(value);
-    if (std::string described = DescribeOptions(options, WorkspacesHere(), programBefore); !described.empty()) {
-      out_ << "    options: " << described << "\n";
+    if (std::string described = DescribeOptions(options, WorkspacesHere(), programBefore, say_); !described.empty()) {
+      out_ << "    " << say_(t::kOptions, {described}) << "\n";
     }
-    for (const std::string& word : options.unknown) {
-      Warn(where + ": " + Quoted(word) + " is no option; the chooser passes it over");
-    }
-    for (const std::string& word : options.outOfRange) {
-      Warn(where + ": " + Quoted(word) + " is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); "
-           "the chooser passes it over");
-    }
-    for (const std::string& word : options.unreadable) {
-      Warn(where + ": the value of " + Quoted(word) + " cannot be read (desktop=, not-desktop= and host= take "
-           "names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); "
-           "the chooser passes it over");
-    }
-    for (const EntryCondition& c : options.conditions) {
-      if (NeverHolds(c)) Warn(where + ": " + Quoted(c.word) + " is an empty span of hours: the entry never starts");
+    for (const std::string& word : options.unknown) Warn(say_(t::kNoOption, {k, c, Quoted(word)}));
+    for (const std::string& word : options.outOfRange) Warn(say_(t::kOutOfRange, {k, c, Quoted(word)}));
+    for (const std::string& word : options.unreadable) Warn(say_(t::kUnreadableOption, {k, c, Quoted(word)}));
+    for (const EntryCondition& condition : options.conditions) {
+      if (NeverHolds(condition)) Warn(say_(t::kEmptyHours, {k, c, Quoted(condition.word)}));
     }
     if (!options.conditions.empty()) {
-      out_ << "    conditions: " << DescribeConditions(options.conditions, here_) << "\n";
+      out_ << "    " << say_(t::kConditions, {DescribeConditions(options.conditions, here_, say_)}) << "\n";
       if (const EntryCondition* unmet = FirstUnmet(options.conditions, here_)) {
-        out_ << "    passed over here and now: " << unmet->word << " does not hold\n";
+        out_ << "    " << say_(t::kPassedOverNow, {unmet->word}) << "\n";
         return;
       }
     }
-    WarnIfAutostarted(plan, where);
+    WarnIfAutostarted(plan, k, c);
+    const std::string result = std::to_string(plan.refusal);
     if (plan.kind == OpenPlan::Kind::Refused && options.optional && OptionalPassesOver(plan.refusal)) {
-      out_ << "    result " << plan.refusal << " (" << shell_result::Meaning(plan.refusal)
-           << "); optional, so passed over at once, without a box\n";
+      out_ << "    " << say_(t::kOptionalPassedOver, {result, say_(shell_result::Meaning(plan.refusal))}) << "\n";
       return;
     }
     if (plan.kind == OpenPlan::Kind::Refused) {
       std::string box = plan.refusal == shell_result::kNoAssociation
-                ? NoAssociationMessage(entry->program)
-                : ShellErrorMessage(plan.refusal, entry->program);
-      out_ << "    result " << plan.refusal << " (" << shell_result::Meaning(plan.refusal) << "); error box:\n"
+                ? NoAssociationMessage(entry->program, boxWording_)
+                : ShellErrorMessage(plan.refusal, entry->program, boxWording_);
+      out_ << "    " << say_(t::kResultBox, {result, say_(shell_result::Meaning(plan.refusal))}) << "\n"
            << BoxLines(box);
       ++boxes_;
       return;
     }
     programBefore_ = true;
-    out_ << "    " << Describe(plan);
+    out_ << "    " << Describe(plan, say_);
     if (plan.kind == OpenPlan::Kind::Program) {
-      out_ << (plan.arguments.size() > 1 ? ", arguments:" + Arguments(plan.arguments, 1) : ", no arguments");
+      out_ << say_(t::kComma) << (plan.arguments.size() > 1 ? say_(t::kArguments, {Arguments(plan.arguments, 1)})
+                                                  : say_(t::kNoArguments));
     }
     if (plan.kind == OpenPlan::Kind::DesktopEntry) {
-      out_ << (plan.arguments.empty() ? ", no files" : ", with:" + Arguments(plan.arguments, 0));
+      out_ << say_(t::kComma) << (plan.arguments.empty() ? say_(t::kNoFiles) : say_(t::kWithFiles, {Arguments(plan.arguments, 0)}));
     }
     out_ << "\n";
   }
 
   // A program the session's autostart also starts would run twice.
-  void WarnIfAutostarted(const OpenPlan& plan, const std::string& where) {
+  void WarnIfAutostarted(const OpenPlan& plan, const std::string& key, const std::string& configuration) {
     if (plan.kind != OpenPlan::Kind::Program && plan.kind != OpenPlan::Kind::DesktopEntry) return;
     if (!autostart_) autostart_ = AutostartPrograms();
     std::string program = ProgramOf(plan.arguments);
@@ -408,8 +414,7 @@ class Reporter {
     }
     auto it = autostart_->find(program);
     if (program.empty() || it == autostart_->end()) return;
-    Warn(where + " starts " + Quoted(program) + ", which the session's autostart entry " + it->second +
-         " starts too: it would run twice");
+    Warn(say_(t::kRunsTwice, {key, configuration, Quoted(program), it->second}));
   }
 
   void DuplicateKeys(const std::vector<std::string>& sections) {
@@ -418,8 +423,7 @@ class Reporter {
       for (std::string_view key : doc_.Keys(section)) ++counts[FoldAsciiCase(key)];
       for (const auto& [key, count] : counts) {
         if (count > 1) {
-          Warn("key " + Quoted(key) + " stands " + std::to_string(count) + " times in [" +
-               section + "]; only the first value is read");
+          Warn(say_(t::kDuplicateKey, {Quoted(key), std::to_string(count), section}));
         }
       }
     }
@@ -430,6 +434,7 @@ class Reporter {
   }
   std::ostringstream& out() { return out_; }
   const TIniFile& ini() const { return ini_; }
+  const Words& say() const { return say_; }
   int boxes() const { return boxes_; }
   void CountBox() { ++boxes_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
@@ -437,6 +442,8 @@ class Reporter {
  private:
   TIniFile ini_;
   const ProfileDocument& doc_;
+  const Words& say_;
+  const LaunchWording& boxWording_;
   RealSurroundings here_{std::getenv};
   std::ostringstream out_;
   std::vector<std::string> warnings_;
@@ -455,63 +462,68 @@ std::string Mode(mode_t mode) {
 void WarnOfOthersHands(Reporter& r, const std::string& file) {
   std::string dir = std::filesystem::path(file).parent_path().string();
   if (dir.empty()) dir = ".";
-  const std::pair<std::string, std::string> places[] = {{"the profile", file}, {"the profile's folder " + dir, dir}};
-  for (const auto& [what, path] : places) {
+  const Words& say = r.say();
+  for (const std::string& path : {file, dir}) {
+    const bool folder = path == dir;
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) continue;
     if (st.st_uid != getuid() && st.st_uid != 0) {
-      r.Warn(what + " belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+      const std::string uid = std::to_string(st.st_uid);
+      r.Warn(folder ? say(t::kFolderOfAnother, {dir, uid}) : say(t::kProfileOfAnother, {uid}));
     }
     // A sticky folder such as /tmp keeps others from replacing the file.
     bool stickyDir = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !stickyDir) {
-      r.Warn(what + " can be written by other users (mode " + Mode(st.st_mode) + ")");
+      const std::string mode = Mode(st.st_mode);
+      r.Warn(folder ? say(t::kFolderWritable, {dir, mode}) : say(t::kProfileWritable, {mode}));
     }
   }
 }
 
 // Why the chooser would not read `path`; empty when it would.
-std::string WhyUnreadable(RealProfileService& service, const std::string& path) {
+std::string WhyUnreadable(RealProfileService& service, const std::string& path, const Words& say) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     switch (errno) {
-      case ELOOP: return "a symbolic link that loops";
-      case EACCES: return "in a folder you may not enter";
-      default: return "not there";
+      case ELOOP: return say(t::kLinkLoops);
+      case EACCES: return say(t::kFolderNotEntered);
+      default: return say(t::kNotThere);
     }
   }
-  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (!S_ISREG(st.st_mode)) return say(t::kNotRegular);
   if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) {
-    return "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be";
+    return say(t::kTooLarge, {std::to_string(kMaxProfileBytes >> 20)});
   }
-  if (access(path.c_str(), R_OK) != 0) return "a file you may not read";
-  return service.Document(path) ? "" : "cannot be read";
+  if (access(path.c_str(), R_OK) != 0) return say(t::kNotReadable);
+  return service.Document(path) ? "" : say(t::kCannotBeRead);
 }
 
 // Where the profile was looked for and which one is read: its path, or
 // empty with the head saying why there is none.
-std::string FindProfile(RealProfileService& service, const std::string& profile, std::ostringstream& head) {
+std::string FindProfile(RealProfileService& service, const std::string& profile, std::ostringstream& head,
+                        const Words& say) {
   // A name given is a path, even without a directory.
   std::string file = profile.empty() || profile.find('/') != std::string::npos ? profile : "./" + profile;
   if (profile.empty()) {
-    head << "Looked for the profile in:\n";
+    head << say(t::kLookedFor) << "\n";
     for (const std::string& path : ProfileSearchPaths(kProfileFileName)) {
-      std::string why = WhyUnreadable(service, path);
-      head << "  " << path << " (" << (why.empty() ? "read" : why) << ")\n";
+      std::string why = WhyUnreadable(service, path, say);
+      head << "  " << path << " (" << (why.empty() ? say(t::kRead) : why) << ")\n";
       if (why.empty() && file.empty()) file = path;
     }
   }
   if (!file.empty() && service.Document(file)) return file;
-  std::string why = file.empty() ? "" : WhyUnreadable(service, file);
+  std::string why = file.empty() ? "" : WhyUnreadable(service, file, say);
   if (profile.empty()) {
     const std::vector<std::string> paths = ProfileSearchPaths(kProfileFileName);
-    head << "No profile found: the chooser would count down from 10 over an empty list.\n";
+    head << say(t::kNoProfile) << "\n";
     if (!paths.empty()) {
-      head << "To make one, start from the example:\n  mkdir -p " << std::filesystem::path(paths.front()).parent_path().string()
-           << " && cp " << kExampleProfile << " " << paths.front() << "\nthen edit it and run vorlcheck again.\n";
+      head << say(t::kStartFromExample) << "\n  mkdir -p "
+           << std::filesystem::path(paths.front()).parent_path().string() << " && cp " << kExampleProfile << " "
+           << paths.front() << "\n" << say(t::kThenEdit) << "\n";
     }
   } else {
-    head << "Cannot read " + profile + ": " + (why.empty() ? "cannot be read" : why) + ".\n";
+    head << say(t::kCannotRead, {profile, why.empty() ? say(t::kCannotBeRead) : why}) << "\n";
   }
   return {};
 }
@@ -524,10 +536,11 @@ struct Catalogue {
 // The rows as the window shows them, with the one highlighted at start.
 Catalogue ReportRows(Reporter& r) {
   const TIniFile& ini = r.ini();
+  const Words& say = r.say();
   Catalogue c;
   c.common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
   c.defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
-  r.out() << "Common: " << c.common << (c.common == kNone ? " (none)" : "") << "\n";
+  r.out() << "Common: " << c.common << (c.common == kNone ? " " + say(t::kNone) : "") << "\n";
   r.out() << "Default: " << c.defaultName << "\n";
   std::int16_t defaultRow = 0;
   LoadCatalogue(ini, c.common, c.defaultName, [&](const std::string& row) { c.rows.push_back(row); }, defaultRow);
@@ -538,51 +551,51 @@ Catalogue ReportRows(Reporter& r) {
       defaultRow = static_cast<std::int16_t>(row - c.rows.begin());
       c.selectedAtStart = *row;
     } else {
-      r.out() << "The kept choice " << Quoted(*r.kept()) << " is no row now: Default stands.\n";
+      r.out() << say(t::kKeptIsNoRow, {Quoted(*r.kept())}) << "\n";
     }
   }
-  r.out() << "\nRows:\n";
-  if (c.rows.empty()) r.out() << "  (none)\n";
+  r.out() << "\n" << say(t::kRows) << "\n";
+  if (c.rows.empty()) r.out() << "  " << say(t::kNone) << "\n";
   for (std::size_t i = 0; i < c.rows.size(); ++i) {
     r.out() << "  " << i + 1 << ". " << c.rows[i]
-            << (static_cast<std::int16_t>(i) == defaultRow ? "   <- highlighted" : "") << "\n";
+            << (static_cast<std::int16_t>(i) == defaultRow ? "   " + say(t::kHighlighted) : "") << "\n";
   }
-  r.out() << "Selected at start: " << c.selectedAtStart
-          << (c.selectedAtStart != c.defaultName ? " (the last choice)" : "") << "\n";
+  r.out() << say(t::kSelectedAtStart, {c.selectedAtStart})
+          << (c.selectedAtStart != c.defaultName ? " " + say(t::kTheLastChoice) : "") << "\n";
   return c;
 }
 
 // Default and [Configurations] as the chooser reads them; the names listed.
 std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const ProfileDocument& doc) {
   const TIniFile& ini = r.ini();
+  const Words& say = r.say();
   bool defaultListed = false;
   for (const std::string& row : c.rows) defaultListed |= row == c.defaultName && row != c.common;
   if (c.common != kNone && c.defaultName == c.common) {
-    r.Warn("Default " + Quoted(c.defaultName) + " is also Common: its programs start twice when nobody chooses");
+    r.Warn(say(t::kDefaultIsCommon, {Quoted(c.defaultName)}));
   }
   const bool noDefault = ini.ReadString(kOptionsSection, kDefaultKey, "\x01") == "\x01";
   if (noDefault && !doc.HasSection(c.defaultName)) {
-    r.Warn("there is no Default: the first row is highlighted, but when the count ends no configuration starts" +
-           std::string(c.common != kNone ? " (only Common)" : "") + "; to start one, add Default=NAME to [Options]" +
-           (c.rows.empty() ? "" : ", for example Default=" + c.rows.front()));
+    r.Warn(say(c.common != kNone ? t::kNoDefaultButCommon : t::kNoDefault) + say(t::kSemicolon) +
+           (c.rows.empty() ? say(t::kAddDefault) : say(t::kAddDefaultFor, {c.rows.front()})));
   } else if (!defaultListed) {
-    r.Warn("Default " + Quoted(c.defaultName) + " matches no row; waiting starts it all the same" +
-           CommentHint(c.defaultName));
+    r.Warn(say(t::kDefaultMatchesNoRow, {Quoted(c.defaultName)}) + CommentHint(c.defaultName, say));
   }
   if (c.common != kNone && !doc.HasSection(c.common)) {
-    r.Warn("Common " + Quoted(c.common) + " has no section: nothing is started after a choice" +
-           CommentHint(c.common));
+    r.Warn(say(t::kCommonWithoutSection, {Quoted(c.common)}) + CommentHint(c.common, say));
   }
   TStringList configurationKeys;
   ini.ReadSection(kConfigurationsSection, configurationKeys);
-  r.WarnIfKeysCut(kConfigurationsSection, "configurations");
+  if (auto cut = r.KeysCut(kConfigurationsSection)) {
+    r.Warn(say(t::kConfigurationsCut, {cut->read, cut->all, cut->firstLeftOut}));
+  }
   std::set<std::string> named;
   for (const std::string& key : configurationKeys) {
-    r.WarnIfCut(kConfigurationsSection, key, "the configuration name under key " + Quoted(key));
-    std::string name = ini.ReadString(kConfigurationsSection, key, "");
-    if (named.insert(name).second && !doc.HasSection(name)) {
-      r.Warn("[Configurations] names " + Quoted(name) + ", which has no section");
+    if (auto length = r.LengthIfCut(kConfigurationsSection, key)) {
+      r.Warn(say(t::kNameCut, {Quoted(key), *length, std::to_string(kMaxText)}));
     }
+    std::string name = ini.ReadString(kConfigurationsSection, key, "");
+    if (named.insert(name).second && !doc.HasSection(name)) r.Warn(say(t::kNamedWithoutSection, {Quoted(name)}));
   }
   // Names compare as the profile's sections do, without regard to ASCII case.
   std::set<std::string> reached{FoldAsciiCase(kOptionsSection), FoldAsciiCase(kConfigurationsSection),
@@ -590,8 +603,7 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
   for (const std::string& name : named) reached.insert(FoldAsciiCase(name));
   for (std::string_view section : doc.Sections()) {
     if (!reached.count(FoldAsciiCase(std::string(section)))) {
-      r.Warn("section " + Quoted(std::string(section)) +
-             " is named by no row of [Configurations], nor by Default or Common: it is never started");
+      r.Warn(say(t::kNeverStarted, {Quoted(std::string(section))}));
     }
   }
   return named;
@@ -601,10 +613,10 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
 void ReportConfigurations(Reporter& r, const Catalogue& c, const std::set<std::string>& named) {
   std::set<std::string> reported;
   for (const std::string& row : c.rows) {
-    if (reported.insert(row).second) r.Configuration(row, row == c.defaultName ? " (default)" : "", true);
+    if (reported.insert(row).second) r.Configuration(row, row == c.defaultName ? t::kRoleDefault : "", true);
   }
-  if (reported.insert(c.defaultName).second) r.Configuration(c.defaultName, " (selected at start, not listed)", true);
-  if (c.common != kNone) r.Configuration(c.common, " (Common, started after every choice)", false);
+  if (reported.insert(c.defaultName).second) r.Configuration(c.defaultName, t::kRoleSelectedNotListed, true);
+  if (c.common != kNone) r.Configuration(c.common, t::kRoleCommon, false);
 
   std::vector<std::string> sections(named.begin(), named.end());
   sections.insert(sections.begin(), {kOptionsSection, kConfigurationsSection});
@@ -615,37 +627,34 @@ void ReportConfigurations(Reporter& r, const Catalogue& c, const std::set<std::s
 ProfileReport Finished(const std::ostringstream& head, Reporter& r) {
   std::string text = head.str() + r.out().str();
   if (!r.warnings().empty()) {
-    text += "\nWarnings:\n";
+    text += "\n" + r.say()(t::kWarnings) + "\n";
     for (const std::string& w : r.warnings()) text += "  " + w + "\n";
   }
-  text += r.boxes() > 0 ? "\nA start would show an error box.\n" : "\nIt would start without an error box.\n";
+  text += "\n" + r.say()(r.boxes() > 0 ? t::kWouldShowBox : t::kWithoutBox) + "\n";
   return {text, r.boxes() > 0 ? 1 : 0};
 }
 
 }  // namespace
 
-ProfileReport CheckProfile(const std::string& profile) {
+ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& language, const LaunchWording& boxes) {
+  const Words say(language);
   RealProfileService service;
   std::ostringstream head;
-  const std::string file = FindProfile(service, profile, head);
+  const std::string file = FindProfile(service, profile, head, say);
   if (file.empty()) return {head.str(), 2};
   std::shared_ptr<const ProfileDocument> doc = service.Document(file);
-  head << "Profile: " << file << "\n";
+  head << say(t::kProfile, {file}) << "\n";
 
-  Reporter r(service, file, *doc);
-  if (auto line = FirstLineNotUtf8(doc->Text())) {
-    r.Warn("the profile is not UTF-8 (line " + std::to_string(*line) +
-           " is the first that is not): names and programs with such bytes may not show or start as written; "
-           "save it as UTF-8");
-  }
+  Reporter r(service, file, *doc, say, boxes);
+  if (auto line = FirstLineNotUtf8(doc->Text())) r.Warn(say(t::kNotUtf8, {std::to_string(*line)}));
   for (const char* key : {kCountdownKey, kShowPauseKey, kStartMinimizedKey, kRememberLastKey}) {
     r.WarnIfNotANumber(kOptionsSection, key);
   }
   std::int32_t countdown = r.ini().ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
   r.Options(countdown);
   if (countdown < 0 || countdown > 65535) {
-    r.Warn("Countdown " + std::to_string(countdown) + " is outside 0 to 65535");
-    r.out() << "\nThe chooser shows \"Range check error.\" and then an empty window that starts nothing.\n";
+    r.Warn(say(t::kCountdownOutside, {std::to_string(countdown)}));
+    r.out() << "\n" << say(t::kRangeCheck) << "\n";
     r.CountBox();
     return Finished(head, r);
   }

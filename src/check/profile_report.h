@@ -2,6 +2,9 @@
 // What the chooser would do with a profile, told without starting anything.
 #include <string>
 
+#include "check/report_texts.h"
+#include "launcher/launch_messages.h"
+
 namespace vorl {
 
 struct ProfileReport {
@@ -14,7 +17,10 @@ struct ProfileReport {
 // The example profile, where this build installs it.
 inline constexpr const char* kExampleProfile = VORL_EXAMPLE_PROFILE;
 
-// `profile` empty: the file the chooser would read.
-ProfileReport CheckProfile(const std::string& profile);
+// `profile` empty: the file the chooser would read. The report is in
+// `language`, its error boxes worded as the chooser words them (`boxes`);
+// names and keys stay as the profile has them.
+ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& language = InEnglish,
+                           const LaunchWording& boxes = LaunchWording::English());
 
 }  // namespace vorl

@@ -5,17 +5,20 @@
 // takes none.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace vorl::contract {
 
 inline constexpr const char* kVersion = VORL_VERSION;
 
 // True when one of `argv` is --help or --version, which is then answered
-// with `usage` or the version.
-inline bool AnsweredHelpOrVersion(int argc, char** argv, const char* program, const char* usage) {
+// with what `usage()` gives (asked only then: it may load the user's
+// language) or the version.
+template <class Usage>
+bool AnsweredHelpOrVersion(int argc, char** argv, const char* program, Usage usage) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(usage, stdout);
+      std::fputs(std::string(usage()).c_str(), stdout);
       return true;
     }
     if (std::strcmp(argv[i], "--version") == 0) {

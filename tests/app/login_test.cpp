@@ -192,6 +192,41 @@ TEST(Login, HelpVersionAndNoDisplayStartNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "record.txt"));
 }
 
+// Help and vorlcheck's report come in the language the environment names,
+// LC_ALL first; names, keys and the start record's lines stay as written.
+TEST(Login, HelpAndTheReportSpeakTheUsersLanguage) {
+  test::TempDir dir;
+  dir.Write("VORL.INI", "[Options]\nDefault=Travail\n[Configurations]\n1=Travail\n"
+                        "[Travail]\nProgram1=Editor,\"/opt/nowhere/editor --new\"\n");
+  const std::string profile = (dir.path() / "VORL.INI").string();
+  const std::string check = (std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck").string();
+  const auto out = dir.path() / "out.txt";
+  auto said = [&](const std::string& language, const std::string& command) {
+    test::RunTool({"sh", "-c", "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE " + language + " " + command + " >\"$0\"",
+                   out.string()});
+    return test::ReadFile(out);
+  };
+  EXPECT_EQ(said("LANG=de_DE.UTF-8", "'" + std::string(VORL_BOOT_BINARY) + "' --help").rfind("Aufruf: vorlboot\n", 0), 0u);
+  EXPECT_EQ(said("LANG=fr_FR.UTF-8", check + " --help").rfind("utilisation : vorlcheck [--plan] [PROFIL]\n", 0), 0u);
+  EXPECT_EQ(said("LANG=fr_FR.UTF-8 LC_ALL=C", check + " --help").rfind("usage: vorlcheck", 0), 0u);
+
+  const std::string french = said("LANG=fr_FR.UTF-8", check + " " + profile);
+  for (const std::string& line : {"Profil : " + profile + "\n", std::string("Lignes :\n  1. Travail   <- en surbrillance\n"),
+                                  std::string("Configuration \"Travail\" (par défaut), boutons de la souris normaux:\n"),
+                                  std::string("  Program1: /opt/nowhere/editor --new\n"),
+                                  std::string("    résultat 3 (dossier introuvable) ; boîte d'erreur :\n"),
+                                  std::string("      | Erreur 3 lors du lancement \n"),
+                                  std::string("Un démarrage afficherait une boîte d'erreur.\n")}) {
+    EXPECT_NE(french.find(line), std::string::npos) << line << "\n" << french;
+  }
+  const std::string english = said("LANG=C", check + " " + profile);
+  EXPECT_NE(english.find("    result 3 (folder not found); error box:\n"), std::string::npos) << english;
+
+  const std::string plan = said("LANG=C", check + " --plan " + profile);
+  EXPECT_NE(plan.find("/opt/nowhere/editor"), std::string::npos) << plan;
+  EXPECT_EQ(said("LANG=ar_EG.UTF-8", check + " --plan " + profile), plan);
+}
+
 TEST(Login, ChoosersOnTwoDisplaysEachRunAndAKilledOneBlocksNothing) {
   test::Xvfb first, second;
   ASSERT_TRUE(first.ok() && second.ok());

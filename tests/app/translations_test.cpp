@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTranslator>
 
 #include <filesystem>
+#include <regex>
+#include <set>
+#include <vector>
 
 #include "app/translations.h"
+#include "check/report_texts.h"
 #include "launcher/launch_messages.h"
+#include "platform/mouse/desktop_mouse.h"
+#include "platform_api/shell.h"
 
 namespace vorl {
 namespace {
@@ -18,11 +25,51 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// The languages the catalogues hold, as their files name them.
+std::vector<std::string> Languages() {
+  std::vector<std::string> languages;
+  for (const auto& file : std::filesystem::directory_iterator(VORL_TRANSLATIONS_DIR)) {
+    const std::string stem = file.path().stem().string();  // vorlboot_<lang>
+    if (file.path().extension() == ".ts" && stem.rfind("vorlboot_", 0) == 0) languages.push_back(stem.substr(9));
+  }
+  return languages;
+}
+
+// What a translation must keep as it stands: what is filled in, sections,
+// option words and quoted texts (the chooser's own, as "Range check error.").
+std::multiset<std::string> Kept(const std::string& text) {
+  static const std::regex kept(R"(%[1-9]|\[[A-Z][a-z]+\]|\b[a-z-]+=|"[^"]*")");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kept); it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+// Every text vorlcheck's report is made of: its own, and the words the
+// platform gives it for a refusal and for a mouse route.
+std::vector<std::string> ReportTexts() {
+  std::vector<std::string> texts(std::begin(report_text::kAll), std::end(report_text::kAll));
+  for (std::uint16_t result = 0; result <= shell_result::kStarted; ++result) {
+    texts.push_back(shell_result::Meaning(result));
+  }
+  for (MouseRoute route : {MouseRoute::GnomeSetting, MouseRoute::MateSetting, MouseRoute::CinnamonSetting,
+                           MouseRoute::Xfconf, MouseRoute::LxqtSession, MouseRoute::KWin, MouseRoute::Sway,
+                           MouseRoute::X11PointerMap, MouseRoute::None}) {
+    texts.push_back(DescribeMouseRoute(route));
+  }
+  for (MouseFallback why : {MouseFallback::NoSchema, MouseFallback::NoXfconfd, MouseFallback::NoPointerDevice}) {
+    texts.push_back(DescribeMouseFallback(why));
+  }
+  return texts;
+}
+
 TEST(Translations, EnglishAndCKeepTheTextsAsWritten) {
   const LaunchWording& english = LaunchWording::English();
   for (const char* name : {"C", "en_US", "en_GB", "en_IN"}) {
     SCOPED_TRACE(name);
     Translations t{QLocale(QString::fromLatin1(name))};
+    EXPECT_EQ(t.Text("vorlcheck", report_text::kRows), "Rows:");
     EXPECT_EQ(t.Launch().noAssociation, english.noAssociation);
     EXPECT_EQ(t.Launch().shellError, english.shellError);
     EXPECT_EQ(t.Launch().malformed, english.malformed);
@@ -57,6 +104,28 @@ TEST(Translations, EveryCatalogueTranslatesEveryBoxAndKeepsWhatIsFilledIn) {
     EXPECT_NE(box.find("/opt/%2/prog"), std::string::npos) << box;
   }
   EXPECT_GE(languages, 12);
+}
+
+TEST(Translations, EveryCatalogueTranslatesTheWholeReportAndKeepsWhatIsTyped) {
+  const std::vector<std::string> texts = ReportTexts();
+  for (const std::string& lang : Languages()) {
+    SCOPED_TRACE(lang);
+    // As the programs load it; a text may read the same in a language (", ").
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QLocale(QString::fromStdString(lang)), QStringLiteral("vorlboot"),
+                               QStringLiteral("_"), QStringLiteral(":/i18n")));
+    for (const std::string& english : texts) {
+      const std::string translated = catalogue.translate("vorlcheck", english.c_str()).toStdString();
+      EXPECT_FALSE(translated.empty()) << "not translated: " << english;
+      if (english == report_text::kUsage) {
+        // Its PROFILE is a name for the reader, and is translated.
+        EXPECT_NE(translated.find("--plan"), std::string::npos);
+        EXPECT_EQ(translated.back(), '\n');
+        continue;
+      }
+      EXPECT_EQ(Kept(translated), Kept(english)) << english << "\n" << translated;
+    }
+  }
 }
 
 }  // namespace

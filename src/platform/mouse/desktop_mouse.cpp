@@ -87,29 +87,30 @@ std::string DescribeMouseRoute(MouseRoute route) {
   return "nothing: this Wayland desktop offers no way to set it, so SwapMouse has no effect here";
 }
 
-std::string DescribeMouseRouteHere(const EnvLookup& env) {
-  const MouseRoute route = ChooseMouseRoute(env);
-  const std::string way = DescribeMouseRoute(route);
-  const std::string instead = IsWaylandSession(env) ? "nothing is set" : DescribeMouseRoute(MouseRoute::X11PointerMap);
-  if (const char* schema = LeftHandedSchema(route); schema && !HasSettingsSchema(schema)) {
-    return way + ", but its schema is not installed: " + instead;
+MouseRouteHere FindMouseRouteHere(const EnvLookup& env) {
+  MouseRouteHere here{ChooseMouseRoute(env)};
+  if (const char* schema = LeftHandedSchema(here.chosen); schema && !HasSettingsSchema(schema)) {
+    here.fallback = MouseFallback::NoSchema;
+  } else if (here.chosen == MouseRoute::Xfconf && !XfconfAvailable()) {
+    here.fallback = MouseFallback::NoXfconfd;
+  } else if (here.chosen == MouseRoute::Xfconf && XPointerDeviceNames().empty()) {
+    here.fallback = MouseFallback::NoPointerDevice;
   }
-  if (route == MouseRoute::Xfconf) {
-    if (!XfconfAvailable()) return way + ", but no xfconfd answers on the session bus: " + instead;
-    if (XPointerDeviceNames().empty()) return way + ", but the X server lists no pointer device: " + instead;
-  }
-  return way;
+  // On Wayland without the schema the desktop's setter is still tried: it fails and says so.
+  const bool setterTried = here.fallback == MouseFallback::None ||
+                           (here.fallback == MouseFallback::NoSchema && IsWaylandSession(env));
+  here.taken = setterTried ? here.chosen : MouseRoute::X11PointerMap;
+  return here;
 }
 
-MouseRoute MouseRouteTakenHere(const EnvLookup& env) {
-  const MouseRoute route = ChooseMouseRoute(env);
-  if (const char* schema = LeftHandedSchema(route); schema && !HasSettingsSchema(schema)) {
-    return IsWaylandSession(env) ? route : MouseRoute::X11PointerMap;
+const char* DescribeMouseFallback(MouseFallback fallback) {
+  switch (fallback) {
+    case MouseFallback::NoSchema: return "its schema is not installed";
+    case MouseFallback::NoXfconfd: return "no xfconfd answers on the session bus";
+    case MouseFallback::NoPointerDevice: return "the X server lists no pointer device";
+    case MouseFallback::None: break;
   }
-  if (route == MouseRoute::Xfconf && (!XfconfAvailable() || XPointerDeviceNames().empty())) {
-    return MouseRoute::X11PointerMap;
-  }
-  return route;
+  return "";
 }
 
 const char* MouseRouteName(MouseRoute route) {

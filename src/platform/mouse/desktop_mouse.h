@@ -28,12 +28,21 @@ enum class MouseRoute {
 MouseRoute ChooseMouseRoute(const EnvLookup& env);
 // For reports: how the setting is applied on that route, in the desktop's words.
 std::string DescribeMouseRoute(MouseRoute route);
-// As above, for this session: where the desktop's way cannot be taken here
-// (no schema, no xfconfd, no device), what is done instead.
-std::string DescribeMouseRouteHere(const EnvLookup& env);
-// The route a start would take here now, where the desktop's way cannot be
-// taken (no schema on X11, no xfconfd or no pointer device) the pointer map.
-MouseRoute MouseRouteTakenHere(const EnvLookup& env);
+// Why the desktop's way cannot be taken in this session.
+enum class MouseFallback { None, NoSchema, NoXfconfd, NoPointerDevice };
+// The desktop's route and the one a start takes: where the desktop's way
+// cannot be taken here (no schema, no xfconfd, no pointer device), the
+// pointer map on X11; on Wayland nothing is set.
+struct MouseRouteHere {
+  MouseRoute chosen = MouseRoute::None;
+  MouseFallback fallback = MouseFallback::None;
+  MouseRoute taken = MouseRoute::None;
+};
+MouseRouteHere FindMouseRouteHere(const EnvLookup& env);
+// For reports: a fallback's reason, in words.
+const char* DescribeMouseFallback(MouseFallback fallback);
+// The route a start would take here now.
+inline MouseRoute MouseRouteTakenHere(const EnvLookup& env) { return FindMouseRouteHere(env).taken; }
 // For the start record: a short, stable name.
 const char* MouseRouteName(MouseRoute route);
 
