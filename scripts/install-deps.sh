@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11 libglib2.0-bin
-  dpkg-dev lintian debootstrap imagemagick x11-utils mandoc appstream
+  dpkg-dev lintian debootstrap imagemagick x11-utils mandoc appstream libkf5config-bin python3-gi
   mutter xwayland weston qt6-wayland
   xterm x11-apps zenity xfwm4 dex
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway

@@ -599,8 +599,12 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>إعداد الفأرة في LXQt ‏(session.conf [Mouse] left_handed، يسري عند بدء LXQt التالي) وخريطة أزرار خادم X فورًا</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>أجهزة الإدخال في KWin ‏(leftHanded لكل مؤشر)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>أجهزة الإدخال في KWin ‏(leftHanded لكل مؤشر)، محفوظة في ملف kcminputrc الخاص بـ Plasma لتسجيل الدخول التالي</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>إعداد الفأرة في Plasma ‏(kcminputrc [Mouse] XLbInptLeftHanded، يسري عند بدء Plasma التالي) وخريطة أزرار خادم X فورًا</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

@@ -594,8 +594,12 @@ nicht lesbar.
         <translation>die Maus-Einstellung von LXQt (session.conf [Mouse] left_handed, wirksam beim nächsten Start von LXQt) und jetzt die Tastenbelegung des X-Servers</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>die Eingabegeräte von KWin (leftHanded jedes Zeigegeräts)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>die Eingabegeräte von KWin (leftHanded jedes Zeigegeräts), für die nächste Anmeldung in kcminputrc von Plasma festgehalten</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>die Maus-Einstellung von Plasma (kcminputrc [Mouse] XLbInptLeftHanded, wirksam beim nächsten Start von Plasma) und jetzt die Tastenbelegung des X-Servers</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

@@ -593,8 +593,12 @@ cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
         <translation>el ajuste del ratón de LXQt (session.conf [Mouse] left_handed, aplicado en el próximo inicio de LXQt) y, ya ahora, la asignación de botones del servidor X</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>los dispositivos de entrada de KWin (leftHanded de cada puntero)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>los dispositivos de entrada de KWin (leftHanded de cada puntero), guardado en el kcminputrc de Plasma para el próximo inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>el ajuste del ratón de Plasma (kcminputrc [Mouse] XLbInptLeftHanded, aplicado en el próximo inicio de Plasma) y, ya ahora, la asignación de botones del servidor X</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

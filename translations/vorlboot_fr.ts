@@ -593,8 +593,12 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
         <translation>le réglage de souris de LXQt (session.conf [Mouse] left_handed, appliqué au prochain démarrage de LXQt) et, dès maintenant, la correspondance des boutons du serveur X</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>les périphériques d'entrée de KWin (leftHanded de chaque pointeur)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>les périphériques d'entrée de KWin (leftHanded de chaque pointeur), conservé dans le kcminputrc de Plasma pour la prochaine connexion</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>le réglage de souris de Plasma (kcminputrc [Mouse] XLbInptLeftHanded, appliqué au prochain démarrage de Plasma) et, dès maintenant, la correspondance des boutons du serveur X</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

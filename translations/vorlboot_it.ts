@@ -594,8 +594,12 @@ non è leggibile.
         <translation>l'impostazione del mouse di LXQt (session.conf [Mouse] left_handed, applicata al prossimo avvio di LXQt) e, da subito, la mappa dei pulsanti del server X</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>i dispositivi di input di KWin (leftHanded di ogni puntatore)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>i dispositivi di input di KWin (leftHanded di ogni puntatore), conservato nel kcminputrc di Plasma per il prossimo accesso</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>l'impostazione del mouse di Plasma (kcminputrc [Mouse] XLbInptLeftHanded, applicata al prossimo avvio di Plasma) e, da subito, la mappa dei pulsanti del server X</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

@@ -592,8 +592,12 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>LXQt のマウス設定 (session.conf [Mouse] left_handed、次回の LXQt 起動時に適用) と、今すぐ X サーバーのボタン割り当て</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>KWin の入力デバイス (各ポインターの leftHanded)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>KWin の入力デバイス (各ポインターの leftHanded)。次回のログインのために Plasma の kcminputrc に保存</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>Plasma のマウス設定 (kcminputrc [Mouse] XLbInptLeftHanded、次回の Plasma 起動時に適用) と、今すぐ X サーバーのボタン割り当て</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

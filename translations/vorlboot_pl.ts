@@ -594,8 +594,12 @@ wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
         <translation>ustawienie myszy w LXQt (session.conf [Mouse] left_handed, działa od następnego startu LXQt) i od razu mapa przycisków serwera X</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>urządzenia wejściowe KWin (leftHanded każdego wskaźnika)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>urządzenia wejściowe KWin (leftHanded każdego wskaźnika), zachowane w kcminputrc Plasmy na następne logowanie</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>ustawienie myszy w Plasmie (kcminputrc [Mouse] XLbInptLeftHanded, działa od następnego startu Plasmy) i od razu mapa przycisków serwera X</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

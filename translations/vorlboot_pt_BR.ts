@@ -593,8 +593,12 @@ e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
         <translation>a configuração do mouse do LXQt (session.conf [Mouse] left_handed, aplicada no próximo início do LXQt) e, já agora, o mapa de botões do servidor X</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>os dispositivos de entrada do KWin (leftHanded de cada ponteiro)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>os dispositivos de entrada do KWin (leftHanded de cada ponteiro), guardado no kcminputrc do Plasma para o próximo login</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>a configuração do mouse do Plasma (kcminputrc [Mouse] XLbInptLeftHanded, aplicada no próximo início do Plasma) e, já agora, o mapa de botões do servidor X</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

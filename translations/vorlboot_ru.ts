@@ -594,8 +594,12 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>настройка мыши LXQt (session.conf [Mouse] left_handed, вступает в силу при следующем запуске LXQt) и сразу раскладка кнопок X-сервера</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>устройства ввода KWin (leftHanded каждого указателя)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>устройства ввода KWin (leftHanded каждого указателя), сохраняется в kcminputrc Plasma до следующего входа</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>настройка мыши Plasma (kcminputrc [Mouse] XLbInptLeftHanded, вступает в силу при следующем запуске Plasma) и сразу раскладка кнопок X-сервера</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

@@ -593,8 +593,12 @@ olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyo
         <translation>LXQt'nin fare ayarı (session.conf [Mouse] left_handed, LXQt'nin bir sonraki başlangıcında uygulanır) ve şimdiden X sunucusunun düğme eşlemesi</translation>
     </message>
     <message>
-        <source>KWin's input devices (leftHanded of each pointer)</source>
-        <translation>KWin'in giriş aygıtları (her işaretçinin leftHanded değeri)</translation>
+        <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
+        <translation>KWin'in giriş aygıtları (her işaretçinin leftHanded değeri), bir sonraki oturum açma için Plasma'nın kcminputrc dosyasında saklanır</translation>
+    </message>
+    <message>
+        <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
+        <translation>Plasma'nın fare ayarı (kcminputrc [Mouse] XLbInptLeftHanded, Plasma'nın bir sonraki başlangıcında uygulanır) ve şimdiden X sunucusunun düğme eşlemesi</translation>
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <utime.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "platform/mouse/desktop_mouse.h"
 #include "platform/mouse/lxqt_session_conf.h"
+#include "platform/mouse/plasma_input_settings.h"
 #include "support/temp_dir.h"
 
 namespace vorl {
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRoutes, testing::Values(
     MouseRouteCase{"Pantheon", {{"XDG_CURRENT_DESKTOP", "Pantheon"}}, MouseRoute::GnomeSetting},
     MouseRouteCase{"UnityLowerCase", {{"XDG_CURRENT_DESKTOP", "unity"}}, MouseRoute::GnomeSetting},
     MouseRouteCase{"PlasmaOnWayland", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::KWin},
-    MouseRouteCase{"PlasmaOnX11", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::X11PointerMap},
+    MouseRouteCase{"PlasmaOnX11", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::PlasmaX11},
     MouseRouteCase{"Sway", {{"XDG_CURRENT_DESKTOP", "sway"}, {"WAYLAND_DISPLAY", "wayland-1"}}, MouseRoute::Sway},
     MouseRouteCase{"XfceOnX11", {{"XDG_CURRENT_DESKTOP", "XFCE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::Xfconf},
     MouseRouteCase{"XfceOnWayland", {{"XDG_CURRENT_DESKTOP", "XFCE"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::None},
@@ -120,6 +123,40 @@ TEST(LxqtSessionConfFile, KeepsItsModeAndOwnerAndLeavesAReadOnlyOneAlone) {
   EXPECT_EQ(test::ReadFile(target), "[General]\nwindow_manager=openbox\n\n[Mouse]\nleft_handed=true\n");
   // Nothing half-written is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+// Plasma's programs hold kcminputrc.lock while they write the file: one held
+// by a running program is waited for and, still held, the file is left
+// alone; one whose program has ended, or older than 30 s, holds nothing.
+TEST(PlasmaInputSettingsFile, IsWrittenHoldingKdesLockAndAStaleLockHoldsNothing) {
+  test::TempDir dir;
+  const std::string config = (dir.path() / "config").string();
+  auto env = [&](const char* name) -> const char* { return std::string(name) == "XDG_CONFIG_HOME" ? config.c_str() : nullptr; };
+  const auto file = dir.Write("config/kcminputrc", "[Keyboard]\nRepeatDelay=600\n");
+  const std::string lock = file.string() + ".lock";
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  auto lockBy = [&](pid_t pid) { dir.Write("config/kcminputrc.lock", std::to_string(pid) + "\nkwin_wayland\n" + host + "\n"); };
+
+  lockBy(getpid());
+  EXPECT_NE(SetPlasmaLeftHanded(true, {}, env).find("kcminputrc.lock is held"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(file), "[Keyboard]\nRepeatDelay=600\n");
+  EXPECT_TRUE(std::filesystem::exists(lock));
+
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  lockBy(ended);
+  EXPECT_EQ(SetPlasmaLeftHanded(true, {}, env), "");
+  EXPECT_EQ(test::ReadFile(file), "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\nXLbInptLeftHanded=true\n");
+  EXPECT_FALSE(std::filesystem::exists(lock));
+
+  lockBy(getpid());
+  struct utimbuf old {time(nullptr) - 60, time(nullptr) - 60};
+  ASSERT_EQ(utime(lock.c_str(), &old), 0);
+  EXPECT_EQ(SetPlasmaLeftHanded(false, {{"Mouse", 2, 3}}, env), "");
+  EXPECT_EQ(test::ReadFile(file), "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\nXLbInptLeftHanded=true\n\n"
+                                  "[Libinput][2][3][Mouse]\nLeftHanded=false\n");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The mouse setting of real starts goes where the desktop keeps it, through
 // the desktop's real parts on a session bus of the test's own: GNOME's, MATE's
 // and Cinnamon's keys through the real dconf backend, Xfce's through a real
-// xfconfd (and applied by a real xfsettingsd), LXQt's session.conf; with the
-// X server's pointer map left alone wherever the desktop's way was taken.
+// xfconfd (and applied by a real xfsettingsd), LXQt's session.conf, Plasma's
+// kcminputrc read back by KDE's own kreadconfig5; with the X server's pointer
+// map left alone wherever the desktop's way was taken.
 // Each desktop is swapped, then restored by a configuration without SwapMouse.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ struct DesktopCase {
   Stage swapped, restored;
   bool xfsettingsd = false;  // a real xfsettingsd applies Xfce's setting to the device
   bool noServices = false;   // the bus starts no service (no xfconfd)
+  bool kwinDevices = false;  // KWin's input devices on the bus: a mouse and a keyboard; $K is what was set
 };
 void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -46,6 +48,7 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   dir.Write("restore.ini", "[Options]\nCountdown=0\nDefault=Plain\n[Configurations]\n1=Plain\n[Plain]\n");
   const std::string config = (dir.path() / "config").string();
   dir.Write("config/lxqt/session.conf", "[General]\nwindow_manager=openbox\n");
+  dir.Write("config/kcminputrc", "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\ncursorTheme=breeze_cursors\n");
   dir.Write("bus.conf",
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -63,7 +66,11 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
     }
     return s;
   };
-  std::string script = "C=" + config + "; ";
+  std::string script = "C=" + config + "; K=" + (dir.path() / "kwin.txt").string() + "; ";
+  if (c.kwinDevices) {
+    script += std::string("/usr/bin/python3 ") + VORL_TEST_SUPPORT_DIR + "/kwin_input_devices.py >\"$K\" & kwin=$!; "
+              "for i in $(seq 200); do grep -q ready \"$K\" && break; sleep 0.05; done; ";
+  }
   if (c.xfsettingsd) {
     script += "xfsettingsd --no-daemon --disable-wm-check >/dev/null 2>&1 & settings=$!; "
               "for i in $(seq 200); do dbus-send --session --print-reply --dest=org.freedesktop.DBus / "
@@ -77,6 +84,7 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
                               VORL_BOOT_BINARY + " 2>/dev/null" + read + (dir.path() / "big.txt").string();
   script += stage("swap.ini", "swapped.txt") + " && " + nothing + " && " + stage("restore.ini", "restored.txt");
   if (c.xfsettingsd) script += "; status=$?; kill $settings; exit $status";
+  if (c.kwinDevices) script += "; status=$?; kill $kwin; exit $status";
   pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", server.display().c_str(), 1);
@@ -116,6 +124,16 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
 
 constexpr const char* kGnome = "gsettings get org.gnome.desktop.peripherals.mouse left-handed";
 constexpr const char* kXfconf = "xfconf-query -c pointers -p /Virtual_core_XTEST_pointer/RightHanded";
+// Plasma's own reader, and a key of the file's that must stay as it was.
+constexpr const char* kPlasmaX11 =
+    "kreadconfig5 --file kcminputrc --group Mouse --key XLbInptLeftHanded; "
+    "kreadconfig5 --file kcminputrc --group Mouse --key cursorTheme; "
+    "kreadconfig5 --file kcminputrc --group Keyboard --key RepeatDelay";
+constexpr const char* kPlasmaWayland =
+    "kreadconfig5 --file kcminputrc --group Libinput --group 1133 --group 49291 --group 'Logitech [G502] \\ Mouse' "
+    "--key LeftHanded; kreadconfig5 --file kcminputrc --group Libinput --group 1 --group 1 "
+    "--group 'AT Translated Set 2 keyboard' --key LeftHanded --default none; "
+    "kreadconfig5 --file kcminputrc --group Keyboard --key RepeatDelay; tail -n1 \"$K\"";
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(
     DesktopCase{"GnomeOnX11", "GNOME", "x11", kGnome, {"true", 1}, {"false", 1}},
     DesktopCase{"GnomeOnWayland", "GNOME", "wayland", kGnome, {"true", 1}, {"false", 1}},
@@ -129,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(
     DesktopCase{"Lxqt", "LXQt", "x11", "grep '^left_handed=' \"$C/lxqt/session.conf\"", {"left_handed=true", 3},
                 {"left_handed=false", 1}},
     DesktopCase{"PlasmaOnWayland", "KDE", "wayland", kGnome, {"false", 1}, {"false", 1}},
+    DesktopCase{"PlasmaOnX11", "KDE", "x11", kPlasmaX11, {"true\nbreeze_cursors\n600", 3},
+                {"false\nbreeze_cursors\n600", 1}},
+    DesktopCase{"PlasmaOnWaylandWithKWinsDevices", "KDE", "wayland", kPlasmaWayland,
+                {"true\nnone\n600\nset Logitech [G502] \\ Mouse leftHanded true", 1},
+                {"false\nnone\n600\nset Logitech [G502] \\ Mouse leftHanded false", 1}, false, false, true},
     DesktopCase{"OtherX11", "Openbox", "x11", kGnome, {"false", 3}, {"false", 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/mouse/plasma_input_settings.h"
 #include "platform/mouse/x_pointer_devices.h"
 #include "platform/session/session_bus.h"
 
@@ -53,7 +55,7 @@ MouseRoute ChooseMouseRoute(const EnvLookup& env) {
     if (Named(desktop, "MATE")) return wayland ? MouseRoute::None : MouseRoute::MateSetting;
     if (Named(desktop, "XFCE")) return wayland ? MouseRoute::None : MouseRoute::Xfconf;
     if (Named(desktop, "LXQt")) return wayland ? MouseRoute::None : MouseRoute::LxqtSession;
-    if (Named(desktop, "KDE")) return wayland ? MouseRoute::KWin : MouseRoute::X11PointerMap;
+    if (Named(desktop, "KDE")) return wayland ? MouseRoute::KWin : MouseRoute::PlasmaX11;
     if (Named(desktop, "sway")) return MouseRoute::Sway;
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
@@ -76,7 +78,10 @@ std::string DescribeMouseRoute(MouseRoute route) {
       return "LXQt's mouse setting (session.conf [Mouse] left_handed, applied at LXQt's next start) "
              "and the X server's pointer map now";
     case MouseRoute::KWin:
-      return "KWin's input devices (leftHanded of each pointer)";
+      return "KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login";
+    case MouseRoute::PlasmaX11:
+      return "Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the "
+             "X server's pointer map now";
     case MouseRoute::Sway:
       return "sway's IPC (input type:pointer left_handed)";
     case MouseRoute::X11PointerMap:
@@ -120,6 +125,7 @@ const char* MouseRouteName(MouseRoute route) {
     case MouseRoute::CinnamonSetting: return "cinnamon-setting";
     case MouseRoute::Xfconf: return "xfconf";
     case MouseRoute::LxqtSession: return "lxqt-session";
+    case MouseRoute::PlasmaX11: return "plasma-x11";
     case MouseRoute::KWin: return "kwin";
     case MouseRoute::Sway: return "sway";
     case MouseRoute::X11PointerMap: return "pointer-map";
@@ -217,16 +223,42 @@ MouseSet SetXfconfRightHanded(bool swap) {
   return result;
 }
 
-MouseSet SetKWinLeftHanded(bool swap) {
-  GDBusConnection* bus = SharedSessionBus();
+namespace {
+
+// An unsigned number KWin gives as u, q or i.
+unsigned NumberIn(GVariant* value) {
+  if (!value) return 0;
+  if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) return g_variant_get_uint32(value);
+  if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT16)) return g_variant_get_uint16(value);
+  if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT32)) return static_cast<unsigned>(g_variant_get_int32(value));
+  return 0;
+}
+
+// One device's properties in one call: whether it points, and its names.
+std::optional<PointerDevice> PointerAt(GDBusConnection* bus, const std::string& device) {
+  g_autoptr(GVariant) all = CallKWin(bus, device, "GetAll", g_variant_new("(s)", "org.kde.KWin.InputDevice"));
+  if (!all || !g_variant_is_of_type(all, G_VARIANT_TYPE("(a{sv})"))) return std::nullopt;
+  g_autoptr(GVariant) properties = g_variant_get_child_value(all, 0);
+  g_autoptr(GVariant) pointer = g_variant_lookup_value(properties, "pointer", G_VARIANT_TYPE_BOOLEAN);
+  if (!pointer || !g_variant_get_boolean(pointer)) return std::nullopt;
+  g_autoptr(GVariant) name = g_variant_lookup_value(properties, "name", G_VARIANT_TYPE_STRING);
+  g_autoptr(GVariant) vendor = g_variant_lookup_value(properties, "vendor", nullptr);
+  g_autoptr(GVariant) product = g_variant_lookup_value(properties, "product", nullptr);
+  return PointerDevice{name ? g_variant_get_string(name, nullptr) : "", NumberIn(vendor), NumberIn(product)};
+}
+
+}  // namespace
+
+MouseSet SetKWinLeftHanded(bool swap, std::vector<PointerDevice>* set) {
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
   if (!bus) return MouseSet::Failed;
   const std::string manager = "/org/kde/KWin/InputDevice";
-  GVariant* names = CallKWin(bus, manager, "Get",
-                             g_variant_new("(ss)", "org.kde.KWin.InputDeviceManager", "devicesSysNames"));
+  g_autoptr(GVariant) names = CallKWin(bus, manager, "Get",
+                                       g_variant_new("(ss)", "org.kde.KWin.InputDeviceManager", "devicesSysNames"));
   bool any = false;
   const auto tooLate = std::chrono::steady_clock::now() + kAllDevices;
   if (names) {
-    GVariant* value = nullptr;
+    g_autoptr(GVariant) value = nullptr;
     g_variant_get(names, "(v)", &value);
     // Anything but a list of names is no device list to walk.
     bool list = g_variant_is_of_type(value, G_VARIANT_TYPE_STRING_ARRAY);
@@ -235,26 +267,16 @@ MouseSet SetKWinLeftHanded(bool swap) {
     const char* name = nullptr;
     while (list && std::chrono::steady_clock::now() < tooLate && g_variant_iter_next(&it, "&s", &name)) {
       const std::string device = manager + "/" + name;
-      GVariant* pointer = CallKWin(bus, device, "Get", g_variant_new("(ss)", "org.kde.KWin.InputDevice", "pointer"));
+      std::optional<PointerDevice> pointer = PointerAt(bus, device);
       if (!pointer) continue;
-      GVariant* isPointer = nullptr;
-      g_variant_get(pointer, "(v)", &isPointer);
-      if (g_variant_is_of_type(isPointer, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(isPointer)) {
-        GVariant* set = CallKWin(bus, device, "Set",
-                                 g_variant_new("(ssv)", "org.kde.KWin.InputDevice", "leftHanded",
-                                               g_variant_new_boolean(swap)));
-        if (set) {
-          any = true;
-          g_variant_unref(set);
-        }
-      }
-      g_variant_unref(isPointer);
-      g_variant_unref(pointer);
+      g_autoptr(GVariant) done = CallKWin(bus, device, "Set",
+                                          g_variant_new("(ssv)", "org.kde.KWin.InputDevice", "leftHanded",
+                                                        g_variant_new_boolean(swap)));
+      if (!done) continue;
+      any = true;
+      if (set) set->push_back(*pointer);
     }
-    g_variant_unref(value);
-    g_variant_unref(names);
   }
-  g_object_unref(bus);
   if (any) return MouseSet::Set;
   // KWin there but past the time for its devices, or not there at all.
   return names && std::chrono::steady_clock::now() >= tooLate ? MouseSet::NoAnswer : MouseSet::Failed;

@@ -3,10 +3,11 @@
 // settings show it and its daemon applies it to every device, a touchpad and
 // a mouse plugged in later included: GNOME (and the desktops built on its
 // settings), MATE and Cinnamon in their left-handed keys, Xfce in xfconf's
-// pointers channel, LXQt in its session.conf, KWin on Plasma's Wayland session
-// through its input devices, sway through its IPC, any other X11 session in
-// the server's pointer map. Other Wayland desktops offer none.
+// pointers channel, LXQt in its session.conf, Plasma in its kcminputrc (and
+// on Wayland KWin's input devices now), sway through its IPC, any other X11
+// session in the server's pointer map. Other Wayland desktops offer none.
 #include <string>
+#include <vector>
 
 #include "platform_api/session_type.h"
 
@@ -18,7 +19,8 @@ enum class MouseRoute {
   CinnamonSetting,
   Xfconf,
   LxqtSession,  // its session.conf, and the X server's pointer map for now
-  KWin,
+  KWin,         // its input devices now, and Plasma's kcminputrc for its next start
+  PlasmaX11,    // Plasma's kcminputrc, and the X server's pointer map for now
   Sway,
   X11PointerMap,
   None
@@ -59,7 +61,9 @@ enum class MouseSet { Set, Failed, NoAnswer };
 // False when the desktop's settings could not be written.
 bool SetLeftHandedKey(const char* schema, bool swap);
 MouseSet SetXfconfRightHanded(bool swap);
-MouseSet SetKWinLeftHanded(bool swap);
+struct PointerDevice;
+// The devices set are added to `set`, as KWin names them.
+MouseSet SetKWinLeftHanded(bool swap, std::vector<PointerDevice>* set = nullptr);
 MouseSet SetSwayLeftHanded(bool swap);
 
 // Whether an xfconfd answers on the session bus, or would be started by it.

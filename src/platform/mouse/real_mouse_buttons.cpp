@@ -3,6 +3,7 @@
 #include "platform/mouse/desktop_mouse.h"
 #include "contract/helpers.h"
 #include "platform/mouse/lxqt_session_conf.h"
+#include "platform/mouse/plasma_input_settings.h"
 #include "platform/shell/process_spawn.h"
 
 #include <xcb/xcb.h>
@@ -87,8 +88,20 @@ std::string RealMouseButtons::Apply(bool swap) {
       std::string kept = why.empty() ? "" : " session-conf=left-alone why=" + LogQuoted(why);
       return taken + SetPointerMapOrHandOver(swap) + kept;
     }
-    case MouseRoute::KWin:
-      return told(SetKWinLeftHanded(swap));
+    case MouseRoute::KWin: {
+      // KWin applies its devices' setting now; Plasma's file keeps it for the next login.
+      std::vector<PointerDevice> devices;
+      const MouseSet set = SetKWinLeftHanded(swap, &devices);
+      if (devices.empty()) return told(set);
+      const std::string why = SetPlasmaLeftHanded(swap, devices, std::getenv);
+      return told(set) + (why.empty() ? "" : " kcminputrc=left-alone why=" + LogQuoted(why));
+    }
+    case MouseRoute::PlasmaX11: {
+      // Plasma applies its key only when it starts; the map takes effect now.
+      const std::string why = SetPlasmaLeftHanded(swap, {}, std::getenv);
+      std::string kept = why.empty() ? "" : " kcminputrc=left-alone why=" + LogQuoted(why);
+      return taken + SetPointerMapOrHandOver(swap) + kept;
+    }
     case MouseRoute::Sway:
       return told(SetSwayLeftHanded(swap));
     case MouseRoute::None:

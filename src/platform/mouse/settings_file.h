@@ -1,0 +1,28 @@
+#pragma once
+// A desktop's settings file in the INI form its own tools write: one key set,
+// every other byte kept, the file written whole through a new one renamed
+// into place.
+#include <functional>
+#include <string>
+
+#include "platform_api/env_lookup.h"
+
+namespace vorl {
+
+// `text` with `key` set to `value` in the group whose header line is
+// `header` ("[Mouse]"), added at the group's end, or with a new group at the
+// file's end; every other line as it was.
+std::string WithKeySet(const std::string& text, const std::string& header, const std::string& key,
+                       const std::string& value);
+
+// Edits `relative` under the user's configuration folder: reads it (none
+// is empty), applies `edit` and writes the result, keeping its mode and
+// owner; a link there is followed to the file it names. `lockSuffix`
+// non-empty: the file is edited holding the lock file the desktop's own
+// library takes (`relative` + suffix), waited for at most 500 ms. "" when
+// written or already so; else why it was not.
+std::string EditSettingsFile(const EnvLookup& env, const std::string& relative,
+                             const std::function<std::string(const std::string&)>& edit,
+                             const std::string& lockSuffix = "");
+
+}  // namespace vorl
