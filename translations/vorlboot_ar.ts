@@ -682,5 +682,13 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <source>started</source>
         <translation>بدأ</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>على Plasma، عبر سكربتات KWin: نوافذ البرنامج فور ظهورها، أصلية كانت أو X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>نعم: على Plasma يصغّر KWin عبر سكربتاته نوافذ كل برنامج فور ظهورها، أصلية كانت أو X11</translation>
+    </message>
 </context>
 </TS>

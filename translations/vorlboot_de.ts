@@ -677,5 +677,13 @@ nicht lesbar.
         <source>started</source>
         <translation>gestartet</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>unter Plasma über die Skripting-Schnittstelle von KWin: die Fenster des Programms, sobald sie erscheinen, ob nativ oder X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>ja: unter Plasma minimiert KWin über seine Skripting-Schnittstelle die Fenster jedes Programms, sobald sie erscheinen, ob nativ oder X11</translation>
+    </message>
 </context>
 </TS>

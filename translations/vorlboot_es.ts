@@ -676,5 +676,13 @@ cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
         <source>started</source>
         <translation>iniciado</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>en Plasma, mediante los scripts de KWin: las ventanas del programa según aparecen, nativas o X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>sí: en Plasma KWin minimiza mediante sus scripts las ventanas de cada programa según aparecen, nativas o X11</translation>
+    </message>
 </context>
 </TS>

@@ -676,5 +676,13 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
         <source>started</source>
         <translation>lancé</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>sous Plasma, par les scripts de KWin : les fenêtres du programme à mesure qu'elles apparaissent, natives ou X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>oui : sous Plasma, KWin réduit par ses scripts les fenêtres de chaque programme à mesure qu'elles apparaissent, natives ou X11</translation>
+    </message>
 </context>
 </TS>

@@ -677,5 +677,13 @@ non è leggibile.
         <source>started</source>
         <translation>avviato</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>su Plasma, tramite gli script di KWin: le finestre del programma man mano che compaiono, native o X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>sì: su Plasma KWin riduce a icona tramite i suoi script le finestre di ogni programma man mano che compaiono, native o X11</translation>
+    </message>
 </context>
 </TS>

@@ -675,5 +675,13 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <source>started</source>
         <translation>起動済み</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>Plasma では KWin のスクリプト経由で: プログラムのウィンドウを、ネイティブでも X11 でも現れた時点で</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>はい: Plasma では KWin がスクリプト経由で、各プログラムのウィンドウをネイティブでも X11 でも現れた時点で最小化します</translation>
+    </message>
 </context>
 </TS>

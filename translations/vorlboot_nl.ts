@@ -676,5 +676,13 @@ foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen.
         <source>started</source>
         <translation>gestart</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>op Plasma, via de scripting van KWin: de vensters van het programma zodra ze verschijnen, native en X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>ja: op Plasma minimaliseert KWin via zijn scripting de vensters van elk programma zodra ze verschijnen, native en X11</translation>
+    </message>
 </context>
 </TS>

@@ -677,5 +677,13 @@ wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
         <source>started</source>
         <translation>uruchomiony</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>w Plasmie, przez skrypty KWin: okna programu w miarę, jak się pojawiają, natywne i X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>tak: w Plasmie KWin przez swoje skrypty minimalizuje okna każdego programu w miarę, jak się pojawiają, natywne i X11</translation>
+    </message>
 </context>
 </TS>

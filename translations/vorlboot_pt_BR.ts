@@ -676,5 +676,13 @@ e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
         <source>started</source>
         <translation>iniciado</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>no Plasma, pelos scripts do KWin: as janelas do programa à medida que aparecem, nativas ou X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>sim: no Plasma o KWin minimiza pelos seus scripts as janelas de cada programa à medida que aparecem, nativas ou X11</translation>
+    </message>
 </context>
 </TS>

@@ -677,5 +677,13 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <source>started</source>
         <translation>запущено</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>в Plasma, через скрипты KWin: окна программы по мере появления, родные и X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>да: в Plasma KWin через свои скрипты сворачивает окна каждой программы по мере их появления, родные и X11</translation>
+    </message>
 </context>
 </TS>

@@ -676,5 +676,13 @@ olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyo
         <source>started</source>
         <translation>başlatıldı</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>Plasma'da, KWin'in betikleri aracılığıyla: programın pencereleri, yerel ya da X11, göründükçe</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>evet: Plasma'da KWin, betikleri aracılığıyla her programın pencerelerini, yerel ya da X11, göründükçe simge durumuna küçültür</translation>
+    </message>
 </context>
 </TS>

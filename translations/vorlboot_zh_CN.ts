@@ -675,5 +675,13 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <source>started</source>
         <translation>已启动</translation>
     </message>
+    <message>
+        <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
+        <translation>在 Plasma 上通过 KWin 的脚本：程序的窗口一出现即处理，无论原生还是 X11</translation>
+    </message>
+    <message>
+        <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
+        <translation>是：在 Plasma 上，KWin 通过其脚本在每个程序的窗口出现时将其最小化，无论原生还是 X11</translation>
+    </message>
 </context>
 </TS>

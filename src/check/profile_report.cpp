@@ -252,6 +252,7 @@ class Reporter {
     const bool wayland = IsWaylandSession(std::getenv);
     const char* sway = std::getenv("SWAYSOCK");
     if (sway && *sway) return say_(t::kWorkspacesOnSway);
+    if (IsKWinWaylandSession(std::getenv)) return say_(t::kWorkspacesThroughKWin);
     if (!CanMinimizeHere(std::getenv)) return say_(t::kWorkspacesWithoutX);
     return say_(wayland ? t::kWorkspacesThroughXwayland : t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
   }
@@ -271,6 +272,7 @@ class Reporter {
     if (!on) return say_(t::kNo);
     const char* sway = std::getenv("SWAYSOCK");
     if (sway && *sway) return say_(t::kMinimizedOnSway);
+    if (IsKWinWaylandSession(std::getenv)) return say_(t::kMinimizedThroughKWin);
     const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {
       return say_(wayland ? t::kMinimizedThroughXwayland : t::kMinimizedOnX11, {std::getenv("DISPLAY")});

@@ -57,6 +57,8 @@ inline std::string InEnglish(const char* english) { return english; }
   X(kMouseFallsBack, "%1, but %2: %3")                                                                                \
   X(kNothingIsSet, "nothing is set")                                                                                  \
   X(kWorkspacesOnSway, "on sway, through its IPC: the program's first new window")                                    \
+  X(kWorkspacesThroughKWin,                                                                                           \
+    "on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike")                \
   X(kWorkspacesWithoutX, "ignored here: there is no X display")                                                       \
   X(kWorkspacesThroughXwayland,                                                                                       \
     "for X11 programs, through Xwayland on %1, where its window manager has workspaces; native Wayland programs are " \
@@ -68,6 +70,9 @@ inline std::string InEnglish(const char* english) { return english; }
   X(kMinimizedOnSway,                                                                                                 \
     "yes: on sway the first window of each program, native and X11 alike, goes to the scratchpad (sway's minimised "  \
     "state)")                                                                                                         \
+  X(kMinimizedThroughKWin,                                                                                            \
+    "yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its "    \
+    "scripting")                                                                                                      \
   X(kMinimizedThroughXwayland,                                                                                        \
     "yes, for X11 programs (their first window, through Xwayland on %1); native Wayland programs are left as they "   \
     "are")                                                                                                            \

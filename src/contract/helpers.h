@@ -106,20 +106,27 @@ inline std::optional<ShownAnswer> ParseAnswerLine(const std::string& line) {
   return ShownAnswer{static_cast<pid_t>(pid), word == "shown"};
 }
 
-// vorlboot-workspace [--limit-ms N], on sway: "PID WORKSPACE" or
-// "PID scratchpad" lines on its standard input, the workspace counted from 1;
-// the program's first new window is moved there. The scratchpad is sway's
-// minimised state: out of sight until the user asks for it.
+// vorlboot-workspace [--limit-ms N], on sway and on KWin: "PID WORKSPACE",
+// "PID scratchpad" (sway) and "PID minimized" (KWin) lines on its standard
+// input, the workspace counted from 1. On sway the program's first new
+// window is moved there; the scratchpad is sway's minimised state: out of
+// sight until the user asks for it. On KWin the program's windows are placed
+// as they appear, before they show.
 inline constexpr const char* kScratchpad = "scratchpad";
+inline constexpr const char* kMinimized = "minimized";
 struct WorkspaceRequest {
   pid_t pid = 0;
-  int workspace = 0;  // 0 with scratchpad
+  int workspace = 0;  // 0 with scratchpad or minimized
   bool scratchpad = false;
+  bool minimized = false;
 };
 
 inline std::string WorkspaceRequestLine(const WorkspaceRequest& request) {
   return std::to_string(request.pid) + " " +
-         (request.scratchpad ? std::string(kScratchpad) : std::to_string(request.workspace)) + "\n";
+         (request.scratchpad  ? std::string(kScratchpad)
+          : request.minimized ? std::string(kMinimized)
+                              : std::to_string(request.workspace)) +
+         "\n";
 }
 
 inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::string& line) {
@@ -128,6 +135,7 @@ inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::stri
   std::string place;
   if (!(in >> pid >> place) || pid <= 0) return std::nullopt;
   if (place == kScratchpad) return WorkspaceRequest{static_cast<pid_t>(pid), 0, true};
+  if (place == kMinimized) return WorkspaceRequest{static_cast<pid_t>(pid), 0, false, true};
   long workspace = 0;
   std::istringstream number(place);
   if (!(number >> workspace) || !number.eof() || workspace < 1 || workspace > 100000) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "process/process_tree.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,6 +41,26 @@ bool IsSameOrDescendant(pid_t pid, pid_t ancestor) {
     pid = ParentOf(pid);
   }
   return false;
+}
+
+std::set<pid_t> SameAndDescendants(pid_t pid) {
+  std::set<pid_t> found{pid};
+  std::vector<std::pair<pid_t, pid_t>> parents;  // (process, its parent)
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t process = static_cast<pid_t>(std::stol(name));
+    parents.emplace_back(process, ParentOf(process));
+  }
+  // A child listed before its parent is found on a later pass.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [process, parent] : parents) {
+      if (found.count(parent) && found.insert(process).second) grew = true;
+    }
+  }
+  return found;
 }
 
 std::vector<pid_t> Lineage(pid_t pid) {

@@ -2,6 +2,7 @@
 // How a process stands to a program that was started: read from /proc.
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace vorl {
 
 // True when `pid` is `ancestor` or one of its descendants.
 bool IsSameOrDescendant(pid_t pid, pid_t ancestor);
+
+// `pid` and its descendants now, as /proc lists them.
+std::set<pid_t> SameAndDescendants(pid_t pid);
 
 // `pid`, its parent, its parent's parent and so on, below init.
 std::vector<pid_t> Lineage(pid_t pid);

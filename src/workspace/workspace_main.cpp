@@ -1,5 +1,6 @@
 // vorlboot-workspace: on sway, moves the first new window of each program it
-// is told about to the workspace asked for, or to the scratchpad, then exits.
+// is told about to the workspace asked for, or to the scratchpad, then exits;
+// on KWin, has KWin place the program's windows (kwin_placer.h).
 // It reads "PID WORKSPACE" and "PID scratchpad" lines on standard input until
 // the input ends, and gives up on a
 // program that shows no window within the time limit. Every exchange with
@@ -19,6 +20,7 @@
 #include "contract/helpers.h"
 #include "process/process_tree.h"
 #include "process/request_input.h"
+#include "workspace/kwin_placer.h"
 #include "workspace/new_window.h"
 #include "platform/sway/sway_ipc.h"
 
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
   using namespace vorl::sway;
   const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
   const char* socketPath = std::getenv("SWAYSOCK");
-  if (!socketPath) return 1;
+  // Started where sway is not: on KWin, which places windows through its scripting.
+  if (!socketPath || !*socketPath) return PlaceThroughKWin(limit);
   const auto setUp = Clock::now() + kExchange;
   SwayIpc events(socketPath, setUp), commands(socketPath, setUp);
   if (!events.ok() || !commands.ok()) return 1;
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     if (input.Open() && (fds[1].revents & (POLLIN | POLLHUP))) {
       for (const std::string& line : input.Read()) {
         auto request = vorl::contract::ParseWorkspaceRequestLine(line);
-        if (!request) continue;
+        if (!request || request->minimized) continue;
         targets.push_back({request->pid, request->workspace, request->scratchpad, Clock::now() + limit});
         for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
           if (claim(w->first)) {

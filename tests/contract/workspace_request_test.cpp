@@ -13,6 +13,8 @@ TEST(WorkspaceRequests, LinesReadBackAsWrittenAndNothingElse) {
   };
   for (const Case& c : {Case{"42 3\n", WorkspaceRequest{42, 3, false}},
                         Case{"42 scratchpad\n", WorkspaceRequest{42, 0, true}},
+                        Case{"42 minimized\n", WorkspaceRequest{42, 0, false, true}},
+                        Case{"42 minimised\n", std::nullopt},
                         Case{"42 0\n", std::nullopt}, Case{"42 3x\n", std::nullopt},
                         Case{"42 Scratchpad\n", std::nullopt}, Case{"0 scratchpad\n", std::nullopt},
                         Case{"42\n", std::nullopt}, Case{"42 100001\n", std::nullopt}}) {
@@ -23,6 +25,7 @@ TEST(WorkspaceRequests, LinesReadBackAsWrittenAndNothingElse) {
     EXPECT_EQ(got->pid, c.read->pid);
     EXPECT_EQ(got->workspace, c.read->workspace);
     EXPECT_EQ(got->scratchpad, c.read->scratchpad);
+    EXPECT_EQ(got->minimized, c.read->minimized);
     EXPECT_EQ(WorkspaceRequestLine(*got), c.line);
   }
 }

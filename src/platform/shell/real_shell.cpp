@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/session/session_bus.h"
+#include "platform_api/session_type.h"
 #include "platform/shell/open_plan.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/shell/shell_errors.h"
@@ -20,6 +21,9 @@ namespace vorl {
 namespace {
 
 using namespace shell_result;
+
+// KWin that does not answer within this is done without.
+constexpr int kKWinAnswerMs = 1000;
 
 // Launch requests to D-Bus-activated applications are queued on the session
 // bus; they must have left before the program ends.
@@ -249,9 +253,12 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   // sway has no minimised state: its scratchpad keeps a window out of sight.
   const bool swayScratchpad = onSway && after.window.iconify;
   if (onSway) after.window.iconify = false;
-  const bool swayWorkspace =
-      ((wish.workspace && *wish.workspace >= 1) || swayScratchpad) && onSway && workspaces_.Ensure();
-  if (swayWorkspace && !workspaceHelperPlaced_) {
+  const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
+  const bool swayWorkspace = (wantsWorkspace || swayScratchpad) && onSway && workspaces_.Ensure();
+  // On Plasma's Wayland session KWin places native windows too, through its scripting.
+  const bool kwinPlaces = (wantsWorkspace || after.window.iconify) && IsKWinWaylandSession(std::getenv) &&
+                          KWinAnswers() && workspaces_.Ensure();
+  if ((swayWorkspace || kwinPlaces) && !workspaceHelperPlaced_) {
     workspaceHelperPlaced_ = true;
     units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
   }
@@ -282,7 +289,28 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
       workspaces_.Open()) {
     after.PassedOverBy(contract::kWorkspaceHelper);
   }
+  if (kwinPlaces && after.pid > 0) {
+    std::string lines;
+    if (after.window.iconify) lines += contract::WorkspaceRequestLine({after.pid, 0, false, true});
+    if (wantsWorkspace) lines += contract::WorkspaceRequestLine({after.pid, *wish.workspace});
+    if (!workspaces_.Send(lines) && workspaces_.Open()) after.PassedOverBy(contract::kWorkspaceHelper);
+  }
   return result;
+}
+
+bool RealShell::KWinAnswers() {
+  if (kwinAnswers_) return *kwinAnswers_;
+  GDBusConnection* bus = SharedSessionBus();
+  GVariant* reply = bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer",
+                                                      "Ping", nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                                      kKWinAnswerMs, nullptr, nullptr)
+                        : nullptr;
+  kwinAnswers_ = reply != nullptr;
+  if (reply) g_variant_unref(reply);
+  if (bus) g_object_unref(bus);
+  // Native programs then start as they come; X11 ones are still minimised and placed.
+  if (!*kwinAnswers_) record_.Note("kwin-scripting=no-answer");
+  return *kwinAnswers_;
 }
 
 }  // namespace vorl

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
@@ -19,7 +20,8 @@ class RealShell : public Shell {
   // asked to start minimised start normally.
   // `childEnv`: what the started programs get otherwise than we have it.
   // `record`: each program started, with its pid and unit, is noted there.
-  // `workspaceHelper`: the vorlboot-workspace program, for workspaces on sway.
+  // `workspaceHelper`: the vorlboot-workspace program, for workspaces on sway,
+  // and on KWin for workspaces and minimising.
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = contract::kMinimizeLimit.count(),
                      std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None(),
                      std::string workspaceHelper = {})
@@ -48,7 +50,11 @@ class RealShell : public Shell {
   long minimizeLimitMs_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
-  HelperChannel workspaces_;  // sway's workspaces
+  // Whether KWin's scripting answers, asked once at first need.
+  bool KWinAnswers();
+
+  HelperChannel workspaces_;  // sway's workspaces and scratchpad; KWin's desktops and minimising
+  std::optional<bool> kwinAnswers_;
   bool helperPlaced_ = false;
   bool workspaceHelperPlaced_ = false;
   pid_t lastTold_ = 0;  // the program started last with tellShown

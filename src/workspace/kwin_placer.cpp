@@ -1,0 +1,105 @@
+#include "workspace/kwin_placer.h"
+
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contract/helpers.h"
+#include "process/process_tree.h"
+#include "process/request_input.h"
+#include "workspace/kwin_script.h"
+#include "workspace/kwin_scripting.h"
+
+namespace vorl::workspace {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long one call to KWin may take.
+constexpr std::chrono::seconds kCall{1};
+// How often new descendants are looked for: well before a new process has a window.
+constexpr std::chrono::milliseconds kLookAgain{20};
+
+struct Program {
+  pid_t pid;
+  KWinPlacement placement;
+  Clock::time_point deadline;
+  std::string script;  // the name of the script KWin runs now; empty when none
+  unsigned generation = 0;
+};
+
+// A folder of our own for the scripts' files: nobody else's to write.
+std::string ScriptFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string base = runtime && *runtime ? runtime : "/tmp";
+  std::string pattern = base + "/vorlboot-kwin-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+}  // namespace
+
+int PlaceThroughKWin(std::chrono::milliseconds limit) {
+  KWinScripting kwin(kCall);
+  if (!kwin.Answers()) return 1;
+  const std::string folder = ScriptFolder();
+  if (folder.empty()) return 1;
+  std::vector<Program> programs;
+  // The next script for a program: loaded before the one it replaces goes, so that no window slips between.
+  auto load = [&](Program& p) {
+    const std::string name = "vorlboot-" + std::to_string(getpid()) + "-" + std::to_string(p.pid) + "-" +
+                             std::to_string(++p.generation);
+    const std::string path = folder + "/" + name + ".js";
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(p.deadline - Clock::now());
+    std::ofstream(path) << KWinScript(p.placement, std::max(left, std::chrono::milliseconds(1)));
+    const bool running = kwin.Run(path, name);
+    std::filesystem::remove(path);
+    if (!p.script.empty()) kwin.Unload(p.script);
+    p.script = running ? name : std::string();
+    p.placement.windowsBefore = false;
+  };
+  RequestInput input;
+  for (;;) {
+    const auto now = Clock::now();
+    for (Program& p : programs) {
+      if (now >= p.deadline && !p.script.empty()) kwin.Unload(p.script);
+    }
+    programs.erase(std::remove_if(programs.begin(), programs.end(), [&](const Program& p) { return now >= p.deadline; }),
+                   programs.end());
+    if (!input.Open() && programs.empty()) break;
+    pollfd in{0, POLLIN, 0};
+    poll(&in, input.Open() ? 1 : 0, programs.empty() ? -1 : static_cast<int>(kLookAgain.count()));
+    if (input.Open() && (in.revents & (POLLIN | POLLHUP))) {
+      for (const std::string& line : input.Read()) {
+        auto request = contract::ParseWorkspaceRequestLine(line);
+        if (!request) continue;
+        auto known = std::find_if(programs.begin(), programs.end(), [&](const Program& p) { return p.pid == request->pid; });
+        if (known == programs.end()) {
+          programs.push_back({request->pid, {{request->pid}, false, 0, true}, Clock::now() + limit});
+          known = programs.end() - 1;
+        }
+        if (request->minimized) known->placement.minimize = true;
+        if (request->workspace > 0) known->placement.desktop = request->workspace;
+        load(*known);
+      }
+    }
+    for (Program& p : programs) {
+      std::set<pid_t> seen = SameAndDescendants(p.pid);
+      seen.insert(p.placement.pids.begin(), p.placement.pids.end());
+      if (seen == p.placement.pids) continue;
+      p.placement.pids = std::move(seen);
+      load(p);
+    }
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+}  // namespace vorl::workspace

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# On Plasma's Wayland session KWin places the windows: a real headless KWin
+# (with Xwayland) on a session bus of the test's own gets, from the chooser,
+# a native Wayland program started minimised and another on virtual desktop
+# 2, and an X11 program through Xwayland minimised; KWin's own scripting
+# reads each window's state back. Then a KWin name on the bus that never
+# answers: the program starts at once as anywhere else, and the record says
+# KWin did not answer.
+#   kwin_placement.sh BUILD_DIR
+set -euo pipefail
+# On a session bus of its own.
+[ "${1:-}" = "--in-bus" ] || exec dbus-run-session -- bash "$0" --in-bus "$@"
+build=$(cd "$2" && pwd)
+command -v kwin_wayland >/dev/null || { echo "FAILED: no kwin_wayland (scripts/install-deps.sh brings kwin-wayland)"; exit 1; }
+command -v weston-terminal >/dev/null || { echo "FAILED: no weston-terminal"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; [ -f "$work/chooser.err" ] && cat "$work/chooser.err"; exit 1; }
+waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
+  local limit=$1; shift
+  for _ in $(seq $((limit * 20))); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+mkdir -m 700 "$work/runtime"
+mkdir -p "$work/config" "$work/kwin-config"
+printf '[Desktops]\nNumber=3\n' >"$work/kwin-config/kwinrc"
+# A copy: the installed binary carries a file capability these machines refuse; KWin needs its own name.
+mkdir "$work/kwin"
+cp "$(command -v kwin_wayland)" "$work/kwin/kwin_wayland"
+XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/kwin-config \
+  "$work/kwin/kwin_wayland" --virtual --socket wayland-kwin --width 1024 --height 768 --xwayland \
+  "sh -c 'echo \$DISPLAY >$work/display'" >"$work/kwin.log" 2>&1 &
+kwin=$!
+pids+=($kwin)
+ping_kwin() { dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; }
+waitfor 30 ping_kwin || { cat "$work/kwin.log"; fail "KWin did not start"; }
+# KWin starts what it is given once Xwayland is up, with DISPLAY set to it.
+waitfor 30 test -s "$work/display" || { cat "$work/kwin.log"; fail "KWin started no Xwayland"; }
+display=$(cat "$work/display")
+
+# Each window KWin has, as "pid minimized desktop", read through its own scripting.
+windows() {
+  # A new name each time: KWin runs a name only once.
+  local probe; probe=$(date +%s%N)
+  printf '%s\n' '(workspace.windowList ? workspace.windowList() : workspace.clientList()).forEach(function (w) {' \
+    '  if (w.pid > 0) print("window " + w.pid + " " + w.minimized + " " + (w.desktops ? w.desktops.length : w.desktop)); });' \
+    >"$work/probe$probe.js"
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
+    string:"$work/probe$probe.js" string:"probe$probe" >/dev/null
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.start >/dev/null
+  sleep 0.3
+  grep '^js: window ' "$work/kwin.log" | tail -n 20
+}
+
+start() {  # start OPTIONS ENTRIES: the chooser on a profile of [L] entries
+  printf '[Options]\nCountdown=0\nDefault=L\n%b[Configurations]\n1=L\n[L]\n%b' "$1" "$2" >"$work/config/VORL.INI"
+  env -u SWAYSOCK XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-kwin ${display:+DISPLAY=$display} \
+    XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/none" \
+    timeout 30 "$build/src/vorlboot" 2>"$work/chooser.err" || fail "the chooser did not end by itself"
+  started=($(sed -n 's/.*started program="[^"]*" pid=\([0-9]*\).*/\1/p' "$work/chooser.err"))
+  pids+=("${started[@]}")
+}
+state_of() {  # state_of PID: "minimized desktop" of its window, once it has one
+  waitfor 15 sh -c "grep -q '^js: window $1 ' '$work/kwin.log' || exit 1" 2>/dev/null || true
+  windows >/dev/null
+  grep "^js: window $1 " "$work/kwin.log" | tail -n1 | cut -d' ' -f4-
+}
+wait_window() {  # wait_window PID
+  for _ in $(seq 60); do windows | grep -q "^js: window $1 " && return 0; sleep 0.2; done
+  return 1
+}
+
+start 'StartMinimized=1\n' 't=T,"weston-terminal"\nu=U,"weston-terminal" workspace=2 normal\n'
+[ ${#started[@]} -eq 2 ] || fail "the chooser did not start both terminals"
+wait_window "${started[0]}" || fail "no window of the minimised terminal"
+wait_window "${started[1]}" || fail "no window of the terminal for desktop 2"
+[ "$(state_of "${started[0]}")" = "true 1" ] || fail "the minimised terminal is $(state_of "${started[0]}"), not minimised on desktop 1"
+[ "$(state_of "${started[1]}")" = "false 2" ] || fail "the other terminal is $(state_of "${started[1]}"), not shown on desktop 2"
+grep -q "kwin-scripting=no-answer" "$work/chooser.err" && fail "the record says KWin did not answer"
+env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-kwin XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland \
+  XDG_CONFIG_HOME="$work/config" LANG=C "$build/src/vorlcheck" >"$work/check.txt" || true
+grep -q "^StartMinimized: yes: on Plasma KWin minimises the windows of each program" "$work/check.txt" ||
+  { cat "$work/check.txt"; fail "vorlcheck does not tell that KWin minimises here"; }
+echo "a native program minimised and another on desktop 2, through KWin, as vorlcheck tells"
+
+command -v xterm >/dev/null || fail "no xterm"
+{
+  start 'StartMinimized=1\n' 'x=X,"xterm"\n'
+  wait_window "${started[0]}" || fail "no window of xterm"
+  [ "$(state_of "${started[0]}" | cut -d' ' -f1)" = "true" ] || fail "xterm through Xwayland is not minimised"
+  echo "an X11 program through Xwayland minimised"
+}
+
+# A KWin that takes its name and never answers.
+kill "$kwin"; wait "$kwin" 2>/dev/null || true
+/usr/bin/python3 -c '
+import dbus, time
+bus = dbus.SessionBus()
+bus.request_name("org.kde.KWin")
+print("owned", flush=True)
+time.sleep(60)' >"$work/stall.out" &
+pids+=($!)
+waitfor 10 grep -q owned "$work/stall.out" || fail "the stalling peer did not take KWin's name"
+began=$(date +%s%N)
+start 'StartMinimized=1\n' 't=T,"weston-terminal"\n'
+took=$(( ($(date +%s%N) - began) / 1000000 ))
+[ ${#started[@]} -eq 1 ] || fail "nothing was started beside a KWin that does not answer"
+grep -q "kwin-scripting=no-answer" "$work/chooser.err" || fail "the record does not say that KWin did not answer"
+[ "$took" -lt 8000 ] || fail "the start took $took ms beside a KWin that does not answer"
+echo "beside a KWin that does not answer the program started in $took ms and the record says so"
