@@ -107,24 +107,28 @@ inline std::optional<ShownAnswer> ParseAnswerLine(const std::string& line) {
 }
 
 // vorlboot-workspace [--limit-ms N], on sway and on KWin: "PID WORKSPACE",
-// "PID scratchpad" (sway) and "PID minimized" (KWin) lines on its standard
-// input, the workspace counted from 1. On sway the program's first new
+// "PID scratchpad" (sway), "PID minimized" and "PID tell" (KWin) lines on its
+// standard input, the workspace counted from 1; a program with tell is
+// answered on the same socket as the minimise helper answers. On sway the program's first new
 // window is moved there; the scratchpad is sway's minimised state: out of
 // sight until the user asks for it. On KWin the program's windows are placed
 // as they appear, before they show.
 inline constexpr const char* kScratchpad = "scratchpad";
 inline constexpr const char* kMinimized = "minimized";
+inline constexpr const char* kTell = "tell";
 struct WorkspaceRequest {
   pid_t pid = 0;
-  int workspace = 0;  // 0 with scratchpad or minimized
+  int workspace = 0;  // 0 with scratchpad, minimized or tell
   bool scratchpad = false;
   bool minimized = false;
+  bool tellShown = false;
 };
 
 inline std::string WorkspaceRequestLine(const WorkspaceRequest& request) {
   return std::to_string(request.pid) + " " +
          (request.scratchpad  ? std::string(kScratchpad)
           : request.minimized ? std::string(kMinimized)
+          : request.tellShown ? std::string(kTell)
                               : std::to_string(request.workspace)) +
          "\n";
 }
@@ -136,6 +140,7 @@ inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::stri
   if (!(in >> pid >> place) || pid <= 0) return std::nullopt;
   if (place == kScratchpad) return WorkspaceRequest{static_cast<pid_t>(pid), 0, true};
   if (place == kMinimized) return WorkspaceRequest{static_cast<pid_t>(pid), 0, false, true};
+  if (place == kTell) return WorkspaceRequest{static_cast<pid_t>(pid), 0, false, false, true};
   long workspace = 0;
   std::istringstream number(place);
   if (!(number >> workspace) || !number.eof() || workspace < 1 || workspace > 100000) return std::nullopt;

@@ -2,7 +2,10 @@
 
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +37,16 @@ struct Program {
   Clock::time_point deadline;
   std::string script;  // the name of the script KWin runs now; empty when none
   unsigned generation = 0;
+  bool tellPending = false;  // asked to tell its first window, not told yet
 };
+
+// Answers go back on the socket the requests come on, as the minimise helper's do.
+void Answer(pid_t pid, bool shown) {
+  const std::string line = contract::AnswerLine({pid, shown});
+  if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
+    (void)!write(1, line.data(), line.size());
+  }
+}
 
 // A folder of our own for the scripts' files: nobody else's to write.
 std::string ScriptFolder() {
@@ -52,6 +64,14 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
   const std::string folder = ScriptFolder();
   if (folder.empty()) return 1;
   std::vector<Program> programs;
+  const bool canTell = kwin.HearShown([&](pid_t pid) {
+    for (Program& p : programs) {
+      if (p.pid != pid || !p.tellPending) continue;
+      p.tellPending = false;
+      p.placement.tellName.clear();
+      Answer(pid, true);
+    }
+  });
   // The next script for a program: loaded before the one it replaces goes, so that no window slips between.
   auto load = [&](Program& p) {
     const std::string name = "vorlboot-" + std::to_string(getpid()) + "-" + std::to_string(p.pid) + "-" +
@@ -69,13 +89,16 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
   for (;;) {
     const auto now = Clock::now();
     for (Program& p : programs) {
-      if (now >= p.deadline && !p.script.empty()) kwin.Unload(p.script);
+      if (now < p.deadline) continue;
+      if (!p.script.empty()) kwin.Unload(p.script);
+      if (p.tellPending) Answer(p.pid, false);
     }
     programs.erase(std::remove_if(programs.begin(), programs.end(), [&](const Program& p) { return now >= p.deadline; }),
                    programs.end());
     if (!input.Open() && programs.empty()) break;
     pollfd in{0, POLLIN, 0};
     poll(&in, input.Open() ? 1 : 0, programs.empty() ? -1 : static_cast<int>(kLookAgain.count()));
+    kwin.Dispatch();
     if (input.Open() && (in.revents & (POLLIN | POLLHUP))) {
       for (const std::string& line : input.Read()) {
         auto request = contract::ParseWorkspaceRequestLine(line);
@@ -87,6 +110,14 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
         }
         if (request->minimized) known->placement.minimize = true;
         if (request->workspace > 0) known->placement.desktop = request->workspace;
+        if (request->tellShown && canTell) {
+          known->tellPending = true;
+          known->placement.tellName = kwin.TellName();
+          known->placement.tellPath = KWinScripting::kTellPath;
+          known->placement.program = known->pid;
+        } else if (request->tellShown) {
+          Answer(known->pid, false);
+        }
         load(*known);
       }
     }

@@ -16,6 +16,11 @@ struct KWinPlacement {
   bool minimize = false;
   int desktop = 0;       // counted from 1; 0 leaves it
   bool windowsBefore = false;  // also the windows already there: only on the first load
+  // Where the first window is told, as the program's pid: a bus name and its
+  // object; empty when nobody asked.
+  std::string tellName;
+  std::string tellPath;
+  pid_t program = 0;
 };
 
 // JavaScript for KWin 5 (clientAdded, desktop) and KWin 6 (windowAdded, desktops).

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <cstdlib>
+
 namespace vorl::workspace {
 namespace {
 
@@ -14,7 +16,46 @@ KWinScripting::KWinScripting(std::chrono::milliseconds callLimit)
     : bus_(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)), limitMs_(static_cast<int>(callLimit.count())) {}
 
 KWinScripting::~KWinScripting() {
+  if (bus_ && registration_) g_dbus_connection_unregister_object(bus_, registration_);
   if (bus_) g_object_unref(bus_);
+}
+
+bool KWinScripting::HearShown(std::function<void(pid_t)> shown) {
+  if (!bus_) return false;
+  static const char* kXml =
+      "<node><interface name='org.vorlboot.KWinPlacer'>"
+      "<method name='Shown'><arg type='s' direction='in'/></method>"
+      "</interface></node>";
+  g_autoptr(GDBusNodeInfo) node = g_dbus_node_info_new_for_xml(kXml, nullptr);
+  if (!node) return false;
+  static const GDBusInterfaceVTable vtable = {OnCall, nullptr, nullptr, {}};
+  shown_ = std::move(shown);
+  registration_ = g_dbus_connection_register_object(bus_, kTellPath, node->interfaces[0], &vtable, this, nullptr,
+                                                    nullptr);
+  return registration_ != 0;
+}
+
+std::string KWinScripting::TellName() const {
+  const char* name = bus_ ? g_dbus_connection_get_unique_name(bus_) : nullptr;
+  return name ? name : "";
+}
+
+void KWinScripting::Dispatch() {
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
+
+void KWinScripting::OnCall(GDBusConnection*, const char*, const char*, const char*, const char* method,
+                           GVariant* parameters, GDBusMethodInvocation* invocation, void* self) {
+  auto* scripting = static_cast<KWinScripting*>(self);
+  const char* pid = nullptr;
+  if (std::string(method) == "Shown" && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)"))) {
+    g_variant_get(parameters, "(&s)", &pid);
+    char* end = nullptr;
+    const long n = std::strtol(pid, &end, 10);
+    if (end && *end == '\0' && n > 0 && scripting->shown_) scripting->shown_(static_cast<pid_t>(n));
+  }
+  g_dbus_method_invocation_return_value(invocation, nullptr);
 }
 
 bool KWinScripting::Answers() {

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (input.Open() && (fds[1].revents & (POLLIN | POLLHUP))) {
       for (const std::string& line : input.Read()) {
         auto request = vorl::contract::ParseWorkspaceRequestLine(line);
-        if (!request || request->minimized) continue;
+        if (!request || request->minimized || request->tellShown) continue;
         targets.push_back({request->pid, request->workspace, request->scratchpad, Clock::now() + limit});
         for (auto w = unclaimed.begin(); w != unclaimed.end(); ++w) {
           if (claim(w->first)) {

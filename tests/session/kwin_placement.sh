@@ -2,8 +2,9 @@
 # On Plasma's Wayland session KWin places the windows: a real headless KWin
 # (with Xwayland) on a session bus of the test's own gets, from the chooser,
 # a native Wayland program started minimised and another on virtual desktop
-# 2, and an X11 program through Xwayland minimised; KWin's own scripting
-# reads each window's state back. Then a KWin name on the bus that never
+# 2, an entry waiting for the native window before it, and an X11 program
+# through Xwayland minimised; KWin's own scripting reads each window's state
+# back. Then a KWin name on the bus that never
 # answers: the program starts at once as anywhere else, and the record says
 # KWin did not answer.
 #   kwin_placement.sh BUILD_DIR
@@ -90,6 +91,11 @@ env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-kwin XDG_CURRENT_DES
 grep -q "^StartMinimized: yes: on Plasma KWin minimises the windows of each program" "$work/check.txt" ||
   { cat "$work/check.txt"; fail "vorlcheck does not tell that KWin minimises here"; }
 echo "a native program minimised and another on desktop 2, through KWin, as vorlcheck tells"
+
+# after=window is met by the native window of the program before, as KWin tells it.
+start '' 'a=A,"weston-terminal"\nb=B,"weston-terminal" after=window timeout=20\n'
+grep -q 'waited for=window entry="b"' "$work/chooser.err" || fail "the wait for the native window was not met"
+echo "after=window met by a native window, through KWin"
 
 command -v xterm >/dev/null || fail "no xterm"
 {

@@ -233,13 +233,27 @@ std::optional<std::uint16_t> RealShell::RefusalAhead(const std::string& program,
 }
 
 WindowShown RealShell::LastProgramWindow() {
-  return lastTold_ > 0 ? minimize_.Shown(lastTold_) : WindowShown::CannotTell;
+  const WindowShown x11 = lastTold_ > 0 ? minimize_.Shown(lastTold_) : WindowShown::CannotTell;
+  if (lastKWinTold_ <= 0 || x11 == WindowShown::Yes) return x11;
+  // On KWin a native window is told by KWin, an X11 one by either.
+  std::vector<std::string> lines;
+  const bool open = workspaces_.Receive(lines);
+  for (const std::string& line : lines) {
+    if (auto answer = contract::ParseAnswerLine(line)) {
+      kwinTold_[answer->pid] = answer->shown ? WindowShown::Yes : WindowShown::CannotTell;
+    }
+  }
+  WindowShown& kwin = kwinTold_[lastKWinTold_];
+  if (kwin == WindowShown::NotYet && !open) kwin = WindowShown::CannotTell;
+  if (kwin == WindowShown::Yes || x11 == WindowShown::NotYet) return kwin == WindowShown::Yes ? kwin : x11;
+  return kwin;
 }
 
 std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       const std::optional<std::string>& parameters,
                                       int showMode, const WindowWish& wish) {
   lastTold_ = 0;
+  lastKWinTold_ = 0;
   OpenPlan plan = PlanOpen(program, parameters);
   if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
   AfterStart after;
@@ -256,8 +270,8 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
   const bool swayWorkspace = (wantsWorkspace || swayScratchpad) && onSway && workspaces_.Ensure();
   // On Plasma's Wayland session KWin places native windows too, through its scripting.
-  const bool kwinPlaces = (wantsWorkspace || after.window.iconify) && IsKWinWaylandSession(std::getenv) &&
-                          KWinAnswers() && workspaces_.Ensure();
+  const bool kwinPlaces = (wantsWorkspace || after.window.iconify || wish.tellShown) &&
+                          IsKWinWaylandSession(std::getenv) && KWinAnswers() && workspaces_.Ensure();
   if ((swayWorkspace || kwinPlaces) && !workspaceHelperPlaced_) {
     workspaceHelperPlaced_ = true;
     units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
@@ -293,7 +307,12 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
     std::string lines;
     if (after.window.iconify) lines += contract::WorkspaceRequestLine({after.pid, 0, false, true});
     if (wantsWorkspace) lines += contract::WorkspaceRequestLine({after.pid, *wish.workspace});
-    if (!workspaces_.Send(lines) && workspaces_.Open()) after.PassedOverBy(contract::kWorkspaceHelper);
+    if (wish.tellShown) lines += contract::WorkspaceRequestLine({after.pid, 0, false, false, true});
+    if (workspaces_.Send(lines)) {
+      if (wish.tellShown) kwinTold_[lastKWinTold_ = after.pid] = WindowShown::NotYet;
+    } else if (workspaces_.Open()) {
+      after.PassedOverBy(contract::kWorkspaceHelper);
+    }
   }
   return result;
 }

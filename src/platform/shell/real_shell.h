@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,8 @@ class RealShell : public Shell {
 
   HelperChannel workspaces_;  // sway's workspaces and scratchpad; KWin's desktops and minimising
   std::optional<bool> kwinAnswers_;
+  pid_t lastKWinTold_ = 0;  // the program started last with tellShown, told through KWin
+  std::map<pid_t, WindowShown> kwinTold_;
   bool helperPlaced_ = false;
   bool workspaceHelperPlaced_ = false;
   pid_t lastTold_ = 0;  // the program started last with tellShown
