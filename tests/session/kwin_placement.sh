@@ -79,8 +79,13 @@ wait_window() {  # wait_window PID
   return 1
 }
 
-start 'StartMinimized=1\n' 't=T,"weston-terminal"\nu=U,"weston-terminal" workspace=2 normal\n'
-[ ${#started[@]} -eq 2 ] || fail "the chooser did not start both terminals"
+# A Qt program picks Wayland on a Wayland session, as the chooser leaves QT_QPA_PLATFORM to it.
+qt=/usr/lib/qt6/bin/qdbusviewer
+[ -x "$qt" ] || fail "no $qt (qt6-tools-dev-tools)"
+start 'StartMinimized=1\n' "t=T,\"weston-terminal\"\nu=U,\"weston-terminal\" workspace=2 normal\nq=Q,\"$qt\"\n"
+[ ${#started[@]} -eq 3 ] || fail "the chooser did not start the three programs"
+wait_window "${started[2]}" || fail "no window of the Qt program"
+[ "$(state_of "${started[2]}" | cut -d' ' -f1)" = "true" ] || fail "the native Qt program is not minimised"
 wait_window "${started[0]}" || fail "no window of the minimised terminal"
 wait_window "${started[1]}" || fail "no window of the terminal for desktop 2"
 [ "$(state_of "${started[0]}")" = "true 1" ] || fail "the minimised terminal is $(state_of "${started[0]}"), not minimised on desktop 1"
@@ -90,7 +95,7 @@ env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-kwin XDG_CURRENT_DES
   XDG_CONFIG_HOME="$work/config" LANG=C "$build/src/vorlcheck" >"$work/check.txt" || true
 grep -q "^StartMinimized: yes: on Plasma KWin minimises the windows of each program" "$work/check.txt" ||
   { cat "$work/check.txt"; fail "vorlcheck does not tell that KWin minimises here"; }
-echo "a native program minimised and another on desktop 2, through KWin, as vorlcheck tells"
+echo "native programs (a terminal, a Qt program) minimised and another on desktop 2, through KWin, as vorlcheck tells"
 
 # after=window is met by the native window of the program before, as KWin tells it.
 start '' 'a=A,"weston-terminal"\nb=B,"weston-terminal" after=window timeout=20\n'
