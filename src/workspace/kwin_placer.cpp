@@ -79,9 +79,13 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
     const std::string path = folder + "/" + name + ".js";
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(p.deadline - Clock::now());
     std::ofstream(path) << KWinScript(p.placement, std::max(left, std::chrono::milliseconds(1)));
+    // KWin reads the file after it has answered: it stays until its script is unloaded.
     const bool running = kwin.Run(path, name);
-    std::filesystem::remove(path);
-    if (!p.script.empty()) kwin.Unload(p.script);
+    if (!running) std::filesystem::remove(path);
+    if (!p.script.empty()) {
+      kwin.Unload(p.script);
+      std::filesystem::remove(folder + "/" + p.script + ".js");
+    }
     p.script = running ? name : std::string();
     p.placement.windowsBefore = false;
   };
@@ -90,7 +94,10 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
     const auto now = Clock::now();
     for (Program& p : programs) {
       if (now < p.deadline) continue;
-      if (!p.script.empty()) kwin.Unload(p.script);
+      if (!p.script.empty()) {
+        kwin.Unload(p.script);
+        std::filesystem::remove(folder + "/" + p.script + ".js");
+      }
       if (p.tellPending) Answer(p.pid, false);
     }
     programs.erase(std::remove_if(programs.begin(), programs.end(), [&](const Program& p) { return now >= p.deadline; }),

@@ -58,7 +58,7 @@ windows() {
     string:"$work/probe$probe.js" string:"probe$probe" >/dev/null
   dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.start >/dev/null
   sleep 0.3
-  grep '^js: window ' "$work/kwin.log" | tail -n 20
+  grep -a '^js: window ' "$work/kwin.log" | tail -n 20
 }
 
 start() {  # start OPTIONS ENTRIES: the chooser on a profile of [L] entries
@@ -70,9 +70,9 @@ start() {  # start OPTIONS ENTRIES: the chooser on a profile of [L] entries
   pids+=("${started[@]}")
 }
 state_of() {  # state_of PID: "minimized desktop" of its window, once it has one
-  waitfor 15 sh -c "grep -q '^js: window $1 ' '$work/kwin.log' || exit 1" 2>/dev/null || true
+  waitfor 15 sh -c "grep -aq '^js: window $1 ' '$work/kwin.log' || exit 1" 2>/dev/null || true
   windows >/dev/null
-  grep "^js: window $1 " "$work/kwin.log" | tail -n1 | cut -d' ' -f4-
+  grep -a "^js: window $1 " "$work/kwin.log" | tail -n1 | cut -d' ' -f4-
 }
 wait_window() {  # wait_window PID
   for _ in $(seq 60); do windows | grep -q "^js: window $1 " && return 0; sleep 0.2; done
@@ -109,6 +109,26 @@ command -v xterm >/dev/null || fail "no xterm"
   [ "$(state_of "${started[0]}" | cut -d' ' -f1)" = "true" ] || fail "xterm through Xwayland is not minimised"
   echo "an X11 program through Xwayland minimised"
 }
+
+# What the helper loads into KWin is gone once a program's time is up.
+loaded() {  # loaded HELPER PROGRAM: one of the helper's scripts for the program (a new one as descendants come)
+  for generation in $(seq 10); do
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.isScriptLoaded \
+      string:"vorlboot-$1-$2-$generation" | grep -q 'boolean true' && return 0
+  done
+  return 1
+}
+env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-kwin weston-terminal >/dev/null 2>&1 &
+terminal=$!
+pids+=($terminal)
+mkdir -m 700 "$work/helper-runtime"
+{ echo "$terminal minimized"; sleep 4; } | XDG_RUNTIME_DIR="$work/helper-runtime" "$build/src/vorlboot-workspace" --limit-ms 2000 &
+helper=$!
+waitfor 5 loaded "$helper" "$terminal" || fail "the helper loaded no script into KWin"
+wait "$helper" || fail "the helper ended with $?"
+loaded "$helper" "$terminal" && fail "a script is still loaded after its program's time"
+[ -z "$(ls -A "$work/helper-runtime")" ] || fail "the helper left its folder behind"
+echo "the script was unloaded once its program's time was up"
 
 # A KWin that takes its name and never answers.
 kill "$kwin"; wait "$kwin" 2>/dev/null || true
