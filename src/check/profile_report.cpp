@@ -128,19 +128,17 @@ std::map<std::string, std::string> AutostartPrograms() {
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder + "/autostart", error)) {
       if (file.path().extension() != ".desktop" || !names.insert(file.path().filename().string()).second) continue;
-      GKeyFile* keys = g_key_file_new();
+      g_autoptr(GKeyFile) keys = g_key_file_new();
       if (g_key_file_load_from_file(keys, file.path().c_str(), G_KEY_FILE_NONE, nullptr) &&
           !g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr)) {
-        char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
-        char** argv = nullptr;
+        g_autofree char* exec =
+            g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
+        g_auto(GStrv) argv = nullptr;
         if (exec && g_shell_parse_argv(exec, nullptr, &argv, nullptr)) {
           std::string program = ProgramOf(std::vector<std::string>(argv, argv + g_strv_length(argv)));
           if (!program.empty()) programs.emplace(program, file.path().string());
         }
-        g_strfreev(argv);
-        g_free(exec);
       }
-      g_key_file_free(keys);
     }
   }
   return programs;

@@ -17,7 +17,7 @@ KWinScripting::KWinScripting(std::chrono::milliseconds callLimit)
 
 KWinScripting::~KWinScripting() {
   if (bus_ && registration_) g_dbus_connection_unregister_object(bus_, registration_);
-  if (bus_) g_object_unref(bus_);
+  g_clear_object(&bus_);
 }
 
 bool KWinScripting::HearShown(std::function<void(pid_t)> shown) {

@@ -54,7 +54,7 @@ bool HasDefaultRoute(const std::string& ipv4Routes, const std::string& ipv6Route
 }
 
 NetworkProbe::~NetworkProbe() {
-  if (systemBus_) g_object_unref(systemBus_);
+  g_clear_object(&systemBus_);
 }
 
 NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
@@ -62,18 +62,17 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
   if (!systemBus_) {
     if (systemBusTried_) return Manager::Absent;
     systemBusTried_ = true;
-    char* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
+    g_autofree char* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
     if (address) systemBus_ = ConnectBusWithin(address, kSystemBusLimit);
     if (!systemBus_ && address) {
       record_.Note("no-answer party=\"system bus\" address=" + LogQuoted(address) +
                    " limit-ms=" + std::to_string(kSystemBusLimit.count()));
     }
-    g_free(address);
     if (!systemBus_) return Manager::Absent;
   }
   // Not started for our asking: where it does not run, the routes tell.
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
       systemBus_, "org.freedesktop.NetworkManager", "/org/freedesktop/NetworkManager",
       "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", "org.freedesktop.NetworkManager", "State"),
       G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, static_cast<int>(kSystemBusLimit.count()), nullptr,
@@ -83,18 +82,12 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
       managerSilent_ = true;
       record_.Note("no-answer party=NetworkManager limit-ms=" + std::to_string(kSystemBusLimit.count()));
     }
-    g_clear_error(&error);
-    if (g_dbus_connection_is_closed(systemBus_)) {
-      g_object_unref(systemBus_);
-      systemBus_ = nullptr;
-    }
+    if (g_dbus_connection_is_closed(systemBus_)) g_clear_object(&systemBus_);
     return Manager::Absent;
   }
-  GVariant* value = nullptr;
+  g_autoptr(GVariant) value = nullptr;
   g_variant_get(reply, "(v)", &value);
   guint32 state = g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32) ? g_variant_get_uint32(value) : 0;
-  g_variant_unref(value);
-  g_variant_unref(reply);
   return state == kConnectedGlobal ? Manager::Online : Manager::Offline;
 }
 

@@ -12,7 +12,7 @@ namespace vorl {
 
 TrayProbe::~TrayProbe() {
   if (x_) xcb_disconnect(x_);
-  if (bus_) g_object_unref(bus_);
+  g_clear_object(&bus_);
 }
 
 bool TrayProbe::Present() { return SystemTrayOwned() || StatusNotifierWatcherOwned(); }
@@ -47,20 +47,18 @@ bool TrayProbe::StatusNotifierWatcherOwned() {
     bus_ = SharedSessionBus();
   }
   if (!bus_) return false;
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
       bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
       g_variant_new("(s)", "org.kde.StatusNotifierWatcher"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000,
       nullptr, &error);
   if (!reply) {
     // A bus that has stopped answering is not asked again on every look.
     if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) g_clear_object(&bus_);
-    g_clear_error(&error);
     return false;
   }
   gboolean owned = FALSE;
   g_variant_get(reply, "(b)", &owned);
-  g_variant_unref(reply);
   return owned;
 }
 

@@ -146,19 +146,15 @@ const char* LeftHandedSchema(MouseRoute route) {
 bool HasSettingsSchema(const char* schema) {
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
   if (!source || !schema) return false;
-  GSettingsSchema* found = g_settings_schema_source_lookup(source, schema, TRUE);
-  if (!found) return false;
-  bool hasKey = g_settings_schema_has_key(found, "left-handed");
-  g_settings_schema_unref(found);
-  return hasKey;
+  g_autoptr(GSettingsSchema) found = g_settings_schema_source_lookup(source, schema, TRUE);
+  return found && g_settings_schema_has_key(found, "left-handed");
 }
 
 bool SetLeftHandedKey(const char* schema, bool swap) {
   if (!HasSettingsSchema(schema)) return false;
-  GSettings* settings = g_settings_new(schema);
+  g_autoptr(GSettings) settings = g_settings_new(schema);
   bool ok = g_settings_set_boolean(settings, "left-handed", swap);
   g_settings_sync();
-  g_object_unref(settings);
   return ok;
 }
 
@@ -172,30 +168,27 @@ std::string XfconfDeviceName(const std::string& xinputName) {
 }
 
 bool XfconfAvailable() {
-  GDBusConnection* bus = SharedSessionBus();
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
   if (!bus) return false;
   bool found = false;
   for (const char* method : {"ListNames", "ListActivatableNames"}) {
-    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                   "org.freedesktop.DBus", method, nullptr, G_VARIANT_TYPE("(as)"),
                                                   G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
     if (!reply) continue;
-    GVariantIter* names = nullptr;
+    g_autoptr(GVariantIter) names = nullptr;
     g_variant_get(reply, "(as)", &names);
     const char* name = nullptr;
     while (!found && g_variant_iter_next(names, "&s", &name)) found = std::strcmp(name, kXfconf) == 0;
-    g_variant_iter_free(names);
-    g_variant_unref(reply);
     if (found) break;
   }
-  g_object_unref(bus);
   return found;
 }
 
 MouseSet SetXfconfRightHanded(bool swap) {
   std::vector<std::string> devices = XPointerDeviceNames();
   if (devices.empty()) return MouseSet::Failed;
-  GDBusConnection* bus = SharedSessionBus();
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
   if (!bus) return MouseSet::Failed;
   MouseSet result = MouseSet::Set;
   const auto deadline = std::chrono::steady_clock::now() + kAllDevices;
@@ -206,20 +199,16 @@ MouseSet SetXfconfRightHanded(bool swap) {
       break;
     }
     const std::string property = "/" + XfconfDeviceName(device) + "/RightHanded";
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_sync(
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
         bus, kXfconf, "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
         g_variant_new("(ssv)", "pointers", property.c_str(), g_variant_new_boolean(!swap)), nullptr,
         G_DBUS_CALL_FLAGS_NONE, static_cast<int>(std::min<long long>(kXfconfTimeoutMs, left)), nullptr, &error);
-    if (reply) {
-      g_variant_unref(reply);
-    } else {
+    if (!reply) {
       result = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ? MouseSet::NoAnswer : MouseSet::Failed;
-      g_clear_error(&error);
       break;  // no xfconfd, or one that refuses: the rest would fare no better
     }
   }
-  g_object_unref(bus);
   return result;
 }
 

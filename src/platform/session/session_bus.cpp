@@ -27,9 +27,8 @@ std::optional<std::string> SessionBusAddress() {
 }
 
 _GDBusConnection* SharedSessionBus() {
-  GError* error = nullptr;
+  g_autoptr(GError) error = nullptr;
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (error) g_error_free(error);
   if (bus) g_dbus_connection_set_exit_on_close(bus, FALSE);
   return bus;
 }
@@ -140,7 +139,7 @@ std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit) {
 
 _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::milliseconds limit) {
   // A context of our own: nothing else runs while we wait.
-  GMainContext* context = g_main_context_new();
+  g_autoptr(GMainContext) context = g_main_context_new();
   g_main_context_push_thread_default(context);
   struct Attempt {
     bool done = false;
@@ -148,7 +147,7 @@ _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::mill
   };
   // Left to the connection attempt if it never finishes.
   auto* attempt = new Attempt;
-  GCancellable* cancellable = g_cancellable_new();
+  g_autoptr(GCancellable) cancellable = g_cancellable_new();
   g_dbus_connection_new_for_address(
       address.c_str(),
       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
@@ -161,12 +160,11 @@ _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::mill
       },
       attempt);
   const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
-  GSource* timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
+  g_autoptr(GSource) timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
   g_source_set_callback(timeout, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
   g_source_attach(timeout, context);
   while (!attempt->done && g_get_monotonic_time() < deadline) g_main_context_iteration(context, TRUE);
   g_source_destroy(timeout);
-  g_source_unref(timeout);
   if (!attempt->done) {
     // The attempt gives up once cancelled; a short wait for it to say so.
     g_cancellable_cancel(cancellable);
@@ -177,9 +175,7 @@ _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::mill
   }
   GDBusConnection* connection = attempt->done ? attempt->connection : nullptr;
   if (attempt->done) delete attempt;
-  g_object_unref(cancellable);
   g_main_context_pop_thread_default(context);
-  g_main_context_unref(context);
   if (connection) g_dbus_connection_set_exit_on_close(connection, FALSE);
   return connection;
 }
@@ -190,10 +186,9 @@ SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
   if (std::optional<bool> answers = ProbeLocalSocket(*address, limit)) {
     return *answers ? SessionBus::Answers : SessionBus::Silent;
   }
-  GDBusConnection* connection = ConnectBusWithin(*address, limit);
+  g_autoptr(GDBusConnection) connection = ConnectBusWithin(*address, limit);
   if (!connection) return SessionBus::Silent;
   g_dbus_connection_close_sync(connection, nullptr, nullptr);
-  g_object_unref(connection);
   return SessionBus::Answers;
 }
 

@@ -25,13 +25,9 @@ struct Request {
 void OnAnswer(GObject* source, GAsyncResult* result, gpointer data) {
   auto* request = static_cast<Request*>(data);
   // A refusal changes nothing for the program: it runs as it was started.
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  if (reply) g_variant_unref(reply);
-  if (error) {
-    request->record->Note("unit-refused unit=" + request->name + " error=" + LogQuoted(error->message));
-    g_error_free(error);
-  }
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(GVariant) reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+  if (error) request->record->Note("unit-refused unit=" + request->name + " error=" + LogQuoted(error->message));
   --*request->pending;
   delete request;
 }
@@ -71,19 +67,18 @@ std::string ScopeName(const std::string& id, pid_t pid) {
 SessionUnits::~SessionUnits() {
   Finish(std::chrono::milliseconds(1000));
   if (answers_->pending == 0) delete answers_;
-  if (bus_) g_object_unref(bus_);
+  g_clear_object(&bus_);
 }
 
 namespace {
 
 bool ManagerOnBus(GDBusConnection* bus) {
-  GVariant* reply = g_dbus_connection_call_sync(
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
       bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
       g_variant_new("(s)", kManager), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, nullptr);
   if (!reply) return false;
   gboolean owned = FALSE;
   g_variant_get(reply, "(b)", &owned);
-  g_variant_unref(reply);
   return owned;
 }
 

@@ -53,9 +53,8 @@ OpenPlan Refused(std::uint16_t result) {
 }
 
 // An error that names no cause of its own (kOutOfResources) takes `otherwise`.
-std::uint16_t FromGError(GError* error, std::uint16_t otherwise) {
+std::uint16_t FromGError(const GError* error, std::uint16_t otherwise) {
   std::uint16_t result = ShellResultFromGError(error);
-  if (error) g_error_free(error);
   return result == kOutOfResources ? otherwise : result;
 }
 
@@ -66,10 +65,9 @@ OpenPlan PlanUri(const std::string& uri) {
   plan.target = uri;
   plan.application.reset(g_app_info_get_default_for_uri_scheme(scheme.c_str()));
   if (!plan.application && scheme == "file") {
-    GFile* file = g_file_new_for_uri(uri.c_str());
-    GError* error = nullptr;
+    g_autoptr(GFile) file = g_file_new_for_uri(uri.c_str());
+    g_autoptr(GError) error = nullptr;
     plan.application.reset(g_file_query_default_handler(file, nullptr, &error));
-    g_object_unref(file);
     if (!plan.application) return Refused(FromGError(error, kNoAssociation));
   }
   if (!plan.application) return Refused(kNoAssociation);
@@ -83,31 +81,26 @@ std::optional<std::uint16_t> EntryCannotRun(GDesktopAppInfo* app) {
   if (g_desktop_app_info_get_boolean(app, "DBusActivatable")) return std::nullopt;
   const char* executable = g_app_info_get_executable(G_APP_INFO(app));
   if (!executable || !*executable) return std::nullopt;
-  char* path = g_find_program_in_path(executable);
+  g_autofree char* path = g_find_program_in_path(executable);
   if (!path) return std::nullopt;
-  std::optional<std::uint16_t> why = WhyItCannotRun(path);
-  g_free(path);
-  return why;
+  return WhyItCannotRun(path);
 }
 
+// Takes `app`: the plan holds it, or it is let go with the refusal.
 OpenPlan PlanDesktopEntry(GDesktopAppInfo* app, const std::optional<std::string>& parameters) {
-  if (std::optional<std::uint16_t> why = EntryCannotRun(app)) {
-    g_object_unref(app);
-    return Refused(*why);
-  }
+  std::unique_ptr<GAppInfo, GObjectUnref> entry(G_APP_INFO(app));
+  if (std::optional<std::uint16_t> why = EntryCannotRun(app)) return Refused(*why);
   OpenPlan plan;
   plan.kind = OpenPlan::Kind::DesktopEntry;
   plan.target = g_desktop_app_info_get_filename(app) ? g_desktop_app_info_get_filename(app) : "";
-  plan.application.reset(G_APP_INFO(app));
+  plan.application = std::move(entry);
   for (const std::string& arg : SplitCommand(parameters.value_or(""))) {
     if (HasUriScheme(arg)) {
       plan.arguments.push_back(arg);
     } else {
-      GFile* file = g_file_new_for_commandline_arg(arg.c_str());
-      char* uri = g_file_get_uri(file);
+      g_autoptr(GFile) file = g_file_new_for_commandline_arg(arg.c_str());
+      g_autofree char* uri = g_file_get_uri(file);
       plan.arguments.emplace_back(uri);
-      g_free(uri);
-      g_object_unref(file);
     }
   }
   return plan;
@@ -117,10 +110,9 @@ OpenPlan PlanDocument(const std::string& path) {
   OpenPlan plan;
   plan.kind = OpenPlan::Kind::Document;
   plan.target = path;
-  GFile* file = g_file_new_for_path(path.c_str());
-  GError* error = nullptr;
+  g_autoptr(GFile) file = g_file_new_for_path(path.c_str());
+  g_autoptr(GError) error = nullptr;
   plan.application.reset(g_file_query_default_handler(file, nullptr, &error));
-  g_object_unref(file);
   if (!plan.application) return Refused(FromGError(error, kNoAssociation));
   return plan;
 }

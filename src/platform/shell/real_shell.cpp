@@ -28,10 +28,8 @@ constexpr int kKWinAnswerMs = 1000;
 // Launch requests to D-Bus-activated applications are queued on the session
 // bus; they must have left before the program ends.
 void FlushSessionBus() {
-  GDBusConnection* bus = SharedSessionBus();
-  if (!bus) return;
-  g_dbus_connection_flush_sync(bus, nullptr, nullptr);
-  g_object_unref(bus);
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
+  if (bus) g_dbus_connection_flush_sync(bus, nullptr, nullptr);
 }
 
 // What follows a start: the unit of its own, and the minimising if asked.
@@ -128,7 +126,7 @@ GAppLaunchContext* LaunchContext(const AfterStart& after, const std::vector<EnvO
 // A desktop entry's program starts detached, with no input, as ours do.
 bool LaunchApplication(GAppInfo* app, const std::vector<std::string>& uris, GAppLaunchContext* context,
                        GError** error) {
-  GList* list = nullptr;
+  g_autoptr(GList) list = nullptr;  // of the strings in `uris`, not owned
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, const_cast<char*>(it->c_str()));
   }
@@ -142,7 +140,6 @@ bool LaunchApplication(GAppInfo* app, const std::vector<std::string>& uris, GApp
   } else {
     ok = g_app_info_launch_uris(app, list, context, error);
   }
-  g_list_free(list);
   return ok;
 }
 
@@ -161,20 +158,20 @@ std::uint16_t Launch(const OpenPlan& plan, const std::vector<std::string>& uris,
   after.units->Available();
   GAppInfo* app = plan.application.get();
   NameForUnit(plan, after);
-  GAppLaunchContext* context = LaunchContext(after, childEnv);
-  g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
-  GError* error = nullptr;
-  bool ok = LaunchApplication(app, uris, context, &error);
-  g_object_unref(context);
+  g_autoptr(GError) error = nullptr;
+  bool ok = false;
+  {
+    g_autoptr(GAppLaunchContext) context = LaunchContext(after, childEnv);
+    g_signal_connect(context, "launched", G_CALLBACK(OnLaunched), &after);
+    ok = LaunchApplication(app, uris, context, &error);
+  }
   if (ok) after.Note("none", "");  // started over D-Bus: no process of its own was seen
   if (G_IS_DESKTOP_APP_INFO(app) &&
       g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(app), "DBusActivatable")) {
     FlushSessionBus();
   }
   if (ok) return kStarted;
-  std::uint16_t result = failure.result ? *failure.result : ShellResultFromGError(error);
-  if (error) g_error_free(error);
-  return result;
+  return failure.result ? *failure.result : ShellResultFromGError(error);
 }
 
 std::uint16_t StartProgram(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after,
@@ -204,12 +201,9 @@ std::uint16_t Start(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after
     case OpenPlan::Kind::DesktopEntry:
       return Launch(plan, plan.arguments, LaunchFailure::FromError(), after, childEnv);
     case OpenPlan::Kind::Document: {
-      GFile* file = g_file_new_for_path(plan.target.c_str());
-      char* uri = g_file_get_uri(file);
-      std::uint16_t result = Launch(plan, {uri}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv);
-      g_free(uri);
-      g_object_unref(file);
-      return result;
+      g_autoptr(GFile) file = g_file_new_for_path(plan.target.c_str());
+      g_autofree char* uri = g_file_get_uri(file);
+      return Launch(plan, {uri}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv);
     }
     case OpenPlan::Kind::Uri:
       return Launch(plan, {plan.target}, LaunchFailure::Always(kAssociationIncomplete), after, childEnv);
@@ -319,14 +313,12 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
 
 bool RealShell::KWinAnswers() {
   if (kwinAnswers_) return *kwinAnswers_;
-  GDBusConnection* bus = SharedSessionBus();
-  GVariant* reply = bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer",
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
+  g_autoptr(GVariant) reply = bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer",
                                                       "Ping", nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
                                                       kKWinAnswerMs, nullptr, nullptr)
                         : nullptr;
   kwinAnswers_ = reply != nullptr;
-  if (reply) g_variant_unref(reply);
-  if (bus) g_object_unref(bus);
   // Native programs then start as they come; X11 ones are still minimised and placed.
   if (!*kwinAnswers_) record_.Note("kwin-scripting=no-answer");
   return *kwinAnswers_;
