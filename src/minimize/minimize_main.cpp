@@ -18,6 +18,7 @@
 #include "minimize/iconifier.h"
 #include "process/request_input.h"
 #include "xcb/x_connection.h"
+#include "xcb/x_reply.h"
 
 int main(int argc, char** argv) {
   const std::chrono::milliseconds limit = vorl::contract::MinimizeLimitFrom(argc, argv);
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
   });
   vorl::RequestInput input;
   auto handle = [&](xcb_generic_event_t* event) {
-    iconifier.Handle(event);
-    free(event);
+    auto owned = vorl::OwnReply(event);
+    iconifier.Handle(owned.get());
   };
   for (;;) {
     if (!input.Open() && !iconifier.Waiting()) return 0;

@@ -1,4 +1,5 @@
 #include "minimize/window_owner.h"
+#include "xcb/x_reply.h"
 
 #include <xcb/res.h>
 
@@ -11,8 +12,7 @@ pid_t OwnerPid(XConnection& x, xcb_window_t w) {
   auto pids = x.Values(w, x.Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
   if (!pids.empty() && pids.front() > 0) return static_cast<pid_t>(pids.front());
   xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-  std::unique_ptr<xcb_res_query_client_ids_reply_t, decltype(&std::free)> reply(
-      xcb_res_query_client_ids_reply(x.get(), xcb_res_query_client_ids(x.get(), 1, &spec), nullptr), &std::free);
+  auto reply = OwnReply(xcb_res_query_client_ids_reply(x.get(), xcb_res_query_client_ids(x.get(), 1, &spec), nullptr));
   if (!reply) return 0;
   for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem; xcb_res_client_id_value_next(&it)) {
     if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && xcb_res_client_id_value_value_length(it.data) >= 1) {

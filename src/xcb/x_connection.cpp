@@ -1,29 +1,18 @@
 #include "xcb/x_connection.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+
+#include "xcb/x_reply.h"
 
 namespace vorl {
-namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply) {
-  return Reply<T>(reply, &std::free);
-}
-
-}  // namespace
 
 xcb_atom_t XConnection::Atom(const char* name) {
-  auto r = Own(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, std::strlen(name), name), nullptr));
+  auto r = OwnReply(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, std::strlen(name), name), nullptr));
   return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 std::vector<std::uint32_t> XConnection::Values(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
-  auto r = Own(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, property, type, 0, 4096), nullptr));
+  auto r = OwnReply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, property, type, 0, 4096), nullptr));
   std::vector<std::uint32_t> values;
   if (r && r->format == 32) {
     auto* data = static_cast<std::uint32_t*>(xcb_get_property_value(r.get()));
@@ -33,7 +22,7 @@ std::vector<std::uint32_t> XConnection::Values(xcb_window_t w, xcb_atom_t proper
 }
 
 std::string XConnection::Text(xcb_window_t w, xcb_atom_t property) {
-  auto r = Own(xcb_get_property_reply(
+  auto r = OwnReply(xcb_get_property_reply(
       conn_, xcb_get_property(conn_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
   std::string text;
   if (r && r->format == 8) {
@@ -43,13 +32,13 @@ std::string XConnection::Text(xcb_window_t w, xcb_atom_t property) {
 }
 
 std::optional<xcb_get_window_attributes_reply_t> XConnection::Attributes(xcb_window_t w) {
-  auto r = Own(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+  auto r = OwnReply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
   if (!r) return std::nullopt;
   return *r;
 }
 
 std::vector<xcb_window_t> XConnection::Children(xcb_window_t w) {
-  auto r = Own(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
+  auto r = OwnReply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
   if (!r) return {};
   xcb_window_t* children = xcb_query_tree_children(r.get());
   return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(r.get()));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/session/session_bus.h"
+#include "xcb/x_reply.h"
 
 namespace vorl {
 
@@ -29,15 +30,12 @@ bool TrayProbe::SystemTrayOwned() {
       return false;
     }
     std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
-                              nullptr),
-        &free);
+    auto atom = OwnReply(xcb_intern_atom_reply(
+        x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
     if (atom) selection_ = atom->atom;
   }
   if (!x_ || selection_ == XCB_ATOM_NONE) return false;
-  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, selection_), nullptr), &free);
+  auto owner = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, selection_), nullptr));
   return owner && owner->owner != XCB_WINDOW_NONE;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/mouse/plasma_input_settings.h"
 #include "platform/shell/process_spawn.h"
+#include "xcb/x_reply.h"
 
 #include <xcb/xcb.h>
 
@@ -26,9 +27,7 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
 
   auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    std::unique_ptr<xcb_get_pointer_mapping_reply_t, void (*)(void*)> current(
-        xcb_get_pointer_mapping_reply(conn.get(), xcb_get_pointer_mapping(conn.get()), nullptr),
-        std::free);
+    auto current = OwnReply(xcb_get_pointer_mapping_reply(conn.get(), xcb_get_pointer_mapping(conn.get()), nullptr));
     if (!current) return PointerMap::Failed;
     int length = xcb_get_pointer_mapping_map_length(current.get());
     if (length < 3) return PointerMap::Failed;
@@ -36,12 +35,8 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
     std::vector<uint8_t> wanted(map, map + length);
     wanted[0] = swap ? 3 : 1;
     wanted[2] = swap ? 1 : 3;
-    std::unique_ptr<xcb_set_pointer_mapping_reply_t, void (*)(void*)> reply(
-        xcb_set_pointer_mapping_reply(
-            conn.get(),
-            xcb_set_pointer_mapping(conn.get(), static_cast<uint8_t>(length), wanted.data()),
-            nullptr),
-        std::free);
+    auto reply = OwnReply(xcb_set_pointer_mapping_reply(
+        conn.get(), xcb_set_pointer_mapping(conn.get(), static_cast<uint8_t>(length), wanted.data()), nullptr));
     if (!reply) return PointerMap::Failed;
     if (reply->status == XCB_MAPPING_STATUS_SUCCESS) return PointerMap::Set;
     if (reply->status != XCB_MAPPING_STATUS_BUSY) return PointerMap::Failed;

@@ -1,4 +1,5 @@
 #include "platform/mouse/x_pointer_devices.h"
+#include "xcb/x_reply.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -16,16 +17,15 @@ std::vector<std::string> XPointerDeviceNames() {
     xcb_disconnect(c);
     return names;
   }
-  auto* reply = xcb_input_list_input_devices_reply(c, xcb_input_list_input_devices(c), nullptr);
+  auto reply = OwnReply(xcb_input_list_input_devices_reply(c, xcb_input_list_input_devices(c), nullptr));
   if (reply) {
-    const xcb_input_device_info_t* devices = xcb_input_list_input_devices_devices(reply);
-    int count = xcb_input_list_input_devices_devices_length(reply);
-    xcb_str_iterator_t name = xcb_input_list_input_devices_names_iterator(reply);
+    const xcb_input_device_info_t* devices = xcb_input_list_input_devices_devices(reply.get());
+    int count = xcb_input_list_input_devices_devices_length(reply.get());
+    xcb_str_iterator_t name = xcb_input_list_input_devices_names_iterator(reply.get());
     for (int i = 0; i < count && name.rem; ++i, xcb_str_next(&name)) {
       if (devices[i].device_use != XCB_INPUT_DEVICE_USE_IS_X_EXTENSION_POINTER) continue;
       names.emplace_back(xcb_str_name(name.data), static_cast<std::size_t>(xcb_str_name_length(name.data)));
     }
-    std::free(reply);
   }
   xcb_disconnect(c);
   return names;

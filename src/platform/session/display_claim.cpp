@@ -1,4 +1,5 @@
 #include "platform/session/display_claim.h"
+#include "xcb/x_reply.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,9 +38,6 @@ std::string LocalDisplayName(std::string display) {
   return host + ":" + number;
 }
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
 }  // namespace
 
 std::string ClaimedDisplay(const EnvLookup& env) {
@@ -70,9 +68,8 @@ bool DisplayClaim::ClaimX(const char* display) {
   int fd = xcb_get_file_descriptor(x_);
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
   const std::string name = "VORLBOOT_CHOOSER_U" + std::to_string(getuid());
-  Reply<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr),
-      &std::free);
+  auto atom = OwnReply(
+      xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
   if (!atom || !screen) {
     why_ = "the X server did not answer";
@@ -83,13 +80,11 @@ bool DisplayClaim::ClaimX(const char* display) {
                     nullptr);
   // Looked at and taken in one step: two choosers starting at once never both take it.
   xcb_grab_server(x_);
-  Reply<xcb_get_selection_owner_reply_t> owner(
-      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr), &std::free);
+  auto owner = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr));
   const bool free = owner && owner->owner == XCB_WINDOW_NONE;
   if (free) xcb_set_selection_owner(x_, window, atom->atom, XCB_CURRENT_TIME);
   xcb_ungrab_server(x_);
-  Reply<xcb_get_selection_owner_reply_t> now(
-      xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr), &std::free);
+  auto now = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr));
   if (!owner || !now) {
     why_ = "the X server did not answer";
   } else if (!free) {
