@@ -1,6 +1,6 @@
 #pragma once
 // One connection to the X server, with the few reads of windows and their
-// properties that the minimise helper and the tests need.
+// properties that the helpers, the platform and the tests need.
 #include <xcb/xcb.h>
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace vorl {
 class XConnection {
  public:
   // $DISPLAY when `display` is null.
-  explicit XConnection(const char* display = nullptr) : conn_(xcb_connect(display, nullptr)) {}
+  explicit XConnection(const char* display = nullptr, int* screen = nullptr) : conn_(xcb_connect(display, screen)) {}
   ~XConnection() { xcb_disconnect(conn_); }
   XConnection(const XConnection&) = delete;
   XConnection& operator=(const XConnection&) = delete;

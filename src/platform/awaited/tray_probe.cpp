@@ -12,7 +12,6 @@
 namespace vorl {
 
 TrayProbe::~TrayProbe() {
-  if (x_) xcb_disconnect(x_);
   g_clear_object(&bus_);
 }
 
@@ -22,20 +21,20 @@ bool TrayProbe::SystemTrayOwned() {
   if (!x_ && !xFailed_) {
     const char* display = std::getenv("DISPLAY");
     int screen = 0;
-    if (display && *display) x_ = xcb_connect(nullptr, &screen);
-    if (!x_ || xcb_connection_has_error(x_)) {
-      if (x_) xcb_disconnect(x_);
-      x_ = nullptr;
+    if (display && *display) x_ = std::make_unique<XConnection>(nullptr, &screen);
+    if (!x_ || !x_->ok()) {
+      x_.reset();
       xFailed_ = true;
       return false;
     }
     std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
     auto atom = OwnReply(xcb_intern_atom_reply(
-        x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
+        x_->get(), xcb_intern_atom(x_->get(), 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
     if (atom) selection_ = atom->atom;
   }
   if (!x_ || selection_ == XCB_ATOM_NONE) return false;
-  auto owner = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, selection_), nullptr));
+  auto owner =
+      OwnReply(xcb_get_selection_owner_reply(x_->get(), xcb_get_selection_owner(x_->get(), selection_), nullptr));
   return owner && owner->owner != XCB_WINDOW_NONE;
 }
 

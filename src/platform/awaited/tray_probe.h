@@ -3,7 +3,10 @@
 // system tray selection, or of the StatusNotifier watcher on the session bus.
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <string>
+
+#include "xcb/x_connection.h"
 
 struct _GDBusConnection;
 
@@ -22,7 +25,7 @@ class TrayProbe {
   bool SystemTrayOwned();
   bool StatusNotifierWatcherOwned();
 
-  xcb_connection_t* x_ = nullptr;
+  std::unique_ptr<XConnection> x_;
   xcb_atom_t selection_ = XCB_ATOM_NONE;
   bool xFailed_ = false;
   // Taken once: where there is no bus, it is not looked for on every look.

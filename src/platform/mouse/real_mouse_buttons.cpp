@@ -5,6 +5,7 @@
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/mouse/plasma_input_settings.h"
 #include "platform/shell/process_spawn.h"
+#include "xcb/x_connection.h"
 #include "xcb/x_reply.h"
 
 #include <xcb/xcb.h>
@@ -21,9 +22,8 @@ PointerMap SetX11ButtonsSwapped(bool swap, std::chrono::milliseconds retry,
                                 std::chrono::milliseconds limit) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return PointerMap::Failed;
-  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> conn(
-      xcb_connect(nullptr, nullptr), xcb_disconnect);
-  if (xcb_connection_has_error(conn.get())) return PointerMap::Failed;
+  XConnection conn;
+  if (!conn.ok()) return PointerMap::Failed;
 
   auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {

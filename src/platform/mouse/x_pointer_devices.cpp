@@ -1,4 +1,5 @@
 #include "platform/mouse/x_pointer_devices.h"
+#include "xcb/x_connection.h"
 #include "xcb/x_reply.h"
 
 #include <xcb/xcb.h>
@@ -12,12 +13,9 @@ std::vector<std::string> XPointerDeviceNames() {
   std::vector<std::string> names;
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return names;
-  xcb_connection_t* c = xcb_connect(display, nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return names;
-  }
-  auto reply = OwnReply(xcb_input_list_input_devices_reply(c, xcb_input_list_input_devices(c), nullptr));
+  XConnection x(display);
+  if (!x.ok()) return names;
+  auto reply = OwnReply(xcb_input_list_input_devices_reply(x.get(), xcb_input_list_input_devices(x.get()), nullptr));
   if (reply) {
     const xcb_input_device_info_t* devices = xcb_input_list_input_devices_devices(reply.get());
     int count = xcb_input_list_input_devices_devices_length(reply.get());
@@ -27,7 +25,6 @@ std::vector<std::string> XPointerDeviceNames() {
       names.emplace_back(xcb_str_name(name.data), static_cast<std::size_t>(xcb_str_name_length(name.data)));
     }
   }
-  xcb_disconnect(c);
   return names;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/session/display_claim.h"
+#include "xcb/x_connection.h"
 #include "xcb/x_reply.h"
 
 #include <fcntl.h>
@@ -58,33 +59,33 @@ std::string ClaimedDisplay(const EnvLookup& env) {
 }
 
 bool DisplayClaim::ClaimX(const char* display) {
-  x_ = xcb_connect(display, nullptr);
-  if (xcb_connection_has_error(x_)) {
-    xcb_disconnect(x_);
-    x_ = nullptr;
+  x_ = std::make_unique<XConnection>(display);
+  if (!x_->ok()) {
+    x_.reset();
     return false;
   }
+  xcb_connection_t* x = x_->get();
   // The programs started must not hold the claim on after us.
-  int fd = xcb_get_file_descriptor(x_);
+  int fd = xcb_get_file_descriptor(x);
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
   const std::string name = "VORLBOOT_CHOOSER_U" + std::to_string(getuid());
   auto atom = OwnReply(
-      xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
   if (!atom || !screen) {
     why_ = "the X server did not answer";
     return true;
   }
-  xcb_window_t window = xcb_generate_id(x_);
-  xcb_create_window(x_, 0, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+  xcb_window_t window = xcb_generate_id(x);
+  xcb_create_window(x, 0, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
                     nullptr);
   // Looked at and taken in one step: two choosers starting at once never both take it.
-  xcb_grab_server(x_);
-  auto owner = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr));
+  xcb_grab_server(x);
+  auto owner = OwnReply(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atom->atom), nullptr));
   const bool free = owner && owner->owner == XCB_WINDOW_NONE;
-  if (free) xcb_set_selection_owner(x_, window, atom->atom, XCB_CURRENT_TIME);
-  xcb_ungrab_server(x_);
-  auto now = OwnReply(xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, atom->atom), nullptr));
+  if (free) xcb_set_selection_owner(x, window, atom->atom, XCB_CURRENT_TIME);
+  xcb_ungrab_server(x);
+  auto now = OwnReply(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atom->atom), nullptr));
   if (!owner || !now) {
     why_ = "the X server did not answer";
   } else if (!free) {
@@ -147,7 +148,6 @@ DisplayClaim::DisplayClaim(const EnvLookup& env) {
 }
 
 DisplayClaim::~DisplayClaim() {
-  if (x_) xcb_disconnect(x_);
   if (socket_ >= 0) close(socket_);
 }
 

@@ -6,13 +6,14 @@
 // only a Wayland display it is an abstract socket named for the user and
 // the display. Either is let go of however its holder ends, a crash
 // included, and neither depends on a folder that others may fill first.
+#include <memory>
 #include <string>
 
 #include "platform_api/env_lookup.h"
 
-struct xcb_connection_t;
-
 namespace vorl {
+
+class XConnection;
 
 // The display this process's windows go to, one name however DISPLAY is
 // spelt (":0", ":0.0", "unix:0", "unix/:0", ":00" are one): "x11-:0", else
@@ -37,7 +38,7 @@ class DisplayClaim {
   bool ClaimX(const char* display);
   void ClaimSocket(const std::string& display);
 
-  xcb_connection_t* x_ = nullptr;
+  std::unique_ptr<XConnection> x_;
   int socket_ = -1;
   Outcome outcome_ = Outcome::NotPossible;
   std::string why_;
