@@ -31,6 +31,9 @@ waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
 }
 
 mkdir -m 700 "$work/runtime"
+# KWin starts Xwayland only where the X sockets' folder is there, as a booted
+# system has it; a fresh container may not have it yet.
+[ -d /tmp/.X11-unix ] || mkdir -p -m 1777 /tmp/.X11-unix
 mkdir -p "$work/config" "$work/kwin-config"
 printf '[Desktops]\nNumber=3\n' >"$work/kwin-config/kwinrc"
 # A copy: the installed binary carries a file capability these machines refuse; KWin needs its own name.
