@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   if (auto sick = vorl::DoWithoutASickBus(std::chrono::milliseconds(1000))) {
     childEnv.push_back({"DBUS_SESSION_BUS_ADDRESS", sick->address});
   }
-  if (auto platform = vorl::ChooserPlatform(std::getenv)) {
+  if (auto platform = vorl::ChooserQpaPlatform(std::getenv)) {
     setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     // The programs started choose their own platform, as the session has it.
     childEnv.push_back({"QT_QPA_PLATFORM", std::nullopt});
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::QtWaits waits(record);
-  vorl::Platform platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
+  vorl::WindowServices platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
                           record,  lastChoice, waits, surroundings, translations.Launch()};
 
   vorl::TApplication Application(dialogs);

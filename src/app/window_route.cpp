@@ -4,7 +4,7 @@
 
 namespace vorl {
 
-std::optional<std::string> ChooserPlatform(const EnvLookup& env) {
+std::optional<std::string> ChooserQpaPlatform(const EnvLookup& env) {
   auto set = [&](const char* name) {
     const char* value = env(name);
     return value && *value;

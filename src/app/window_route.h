@@ -12,6 +12,6 @@ namespace vorl {
 
 // The QT_QPA_PLATFORM value to run with, or none to leave Qt's choice (and
 // the environment's) alone.
-std::optional<std::string> ChooserPlatform(const EnvLookup& env);
+std::optional<std::string> ChooserQpaPlatform(const EnvLookup& env);
 
 }  // namespace vorl

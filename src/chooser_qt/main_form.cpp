@@ -88,7 +88,7 @@ QAccessibleInterface* ChooserAccessible(const QString&, QObject* object) {
 
 }  // namespace
 
-TMainForm::TMainForm(TApplication& application, Platform& platform, ProgramState& state)
+TMainForm::TMainForm(TApplication& application, WindowServices& platform, ProgramState& state)
     : Timer1(platform.timer, [this] { application_.Guard([this] { Timer1Timer(); }); }),
       application_(application),
       platform_(platform),

@@ -7,7 +7,7 @@
 #include "countdown/countdown.h"
 #include "countdown/countdown_view.h"
 #include "chooser_qt/list_box.h"
-#include "chooser_qt/platform.h"
+#include "chooser_qt/window_services.h"
 #include "framework_qt/application.h"
 #include "framework/ini_file.h"
 #include "framework/timer.h"
@@ -25,7 +25,7 @@ class TMainForm : public QWidget, private CountdownView {
  public:
   // Creating the window runs FormCreate; a failure there is shown in the
   // error box and the window is still made.
-  TMainForm(TApplication& application, Platform& platform, ProgramState& state);
+  TMainForm(TApplication& application, WindowServices& platform, ProgramState& state);
   ~TMainForm() override;
 
   void FormCreate();
@@ -71,7 +71,7 @@ class TMainForm : public QWidget, private CountdownView {
   void SetContinueVisible(bool visible) override;
 
   TApplication& application_;
-  Platform& platform_;
+  WindowServices& platform_;
   ProgramState& state_;
   double scale_ = 1.0;
   bool mirrored_ = false;  // placed right to left: labels keep their right edge

@@ -23,7 +23,7 @@ TEST_P(Route, ByTheSession) {
     auto it = c.env.find(name);
     return it == c.env.end() ? nullptr : it->second.c_str();
   };
-  EXPECT_EQ(ChooserPlatform(env), c.platform);
+  EXPECT_EQ(ChooserQpaPlatform(env), c.platform);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Route, testing::Values(

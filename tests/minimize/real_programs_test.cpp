@@ -101,10 +101,10 @@ void PrintTo(const ProgramsCase& c, std::ostream* os) { *os << c.name; }
 
 using WindowManagerKind = test::WindowManager::Kind;
 
-class Minimised : public RealPrograms,
+class Minimized : public RealPrograms,
                   public testing::WithParamInterface<std::tuple<WindowManagerKind, ProgramsCase>> {};
 
-TEST_P(Minimised, EveryStartedWindowEndsIconicAndTheBystanderNormal) {
+TEST_P(Minimized, EveryStartedWindowEndsIconicAndTheBystanderNormal) {
   const ProgramsCase& c = std::get<1>(GetParam());
   test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
   ASSERT_TRUE(wm.ok());
@@ -123,7 +123,7 @@ TEST_P(Minimised, EveryStartedWindowEndsIconicAndTheBystanderNormal) {
   EXPECT_EQ(SettledState("xlogo", false), 1) << "the bystander was touched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Minimised, testing::Combine(
+INSTANTIATE_TEST_SUITE_P(Cases, Minimized, testing::Combine(
     testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4), testing::Values(
     ProgramsCase{"Xterm", {{"xterm", ""}}, {"xterm"}},
     ProgramsCase{"XeyesThatSaysNothingOfItself", {{"xeyes", ""}}, {"xeyes"}},

@@ -60,7 +60,7 @@ class ChooserHarness {
   RecordingDialogs dialogs{log};
   ManualTimer timer;
   RecordingLastChoice lastChoice{log};
-  Platform platform{profile, shell, mouse, dialogs, timer, kListBoxCapacity, StartLog::None(), lastChoice};
+  WindowServices platform{profile, shell, mouse, dialogs, timer, kListBoxCapacity, StartLog::None(), lastChoice};
   ProgramState state;
   TApplication application{dialogs};
   std::unique_ptr<TMainForm> form;

@@ -16,7 +16,7 @@ namespace vorl {
 // Rows addressable by the signed 16-bit default row.
 inline constexpr int kListBoxCapacity = 32767;
 
-struct Platform {
+struct WindowServices {
   ProfileService& profile;
   Shell& shell;
   MouseButtons& mouse;
