@@ -248,8 +248,7 @@ class Reporter {
   // Where workspace= reaches in this session.
   std::string WorkspacesHere() const {
     const bool wayland = IsWaylandSession(std::getenv);
-    const char* sway = std::getenv("SWAYSOCK");
-    if (sway && *sway) return say_(t::kWorkspacesOnSway);
+    if (IsSwaySession(std::getenv)) return say_(t::kWorkspacesOnSway);
     if (IsKWinWaylandSession(std::getenv)) return say_(t::kWorkspacesThroughKWin);
     if (!CanMinimizeHere(std::getenv)) return say_(t::kWorkspacesWithoutX);
     return say_(wayland ? t::kWorkspacesThroughXwayland : t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
@@ -268,8 +267,7 @@ class Reporter {
   // Which programs the setting reaches in this session.
   std::string StartMinimizedHere(bool on) const {
     if (!on) return say_(t::kNo);
-    const char* sway = std::getenv("SWAYSOCK");
-    if (sway && *sway) return say_(t::kMinimizedOnSway);
+    if (IsSwaySession(std::getenv)) return say_(t::kMinimizedOnSway);
     if (IsKWinWaylandSession(std::getenv)) return say_(t::kMinimizedThroughKWin);
     const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {

@@ -27,10 +27,16 @@ inline bool DesktopNamed(const EnvLookup& env, const char* desktop) {
   return false;
 }
 
+// sway offers its IPC socket to every program of its session, whatever
+// XDG_CURRENT_DESKTOP says (Debian's sway session names none).
+inline bool IsSwaySession(const EnvLookup& env) {
+  const char* socket = env("SWAYSOCK");
+  return socket && *socket;
+}
+
 // Plasma's Wayland session, where KWin places windows through its scripting.
 inline bool IsKWinWaylandSession(const EnvLookup& env) {
-  const char* sway = env("SWAYSOCK");
-  return IsWaylandSession(env) && DesktopNamed(env, "KDE") && !(sway && *sway);
+  return IsWaylandSession(env) && DesktopNamed(env, "KDE") && !IsSwaySession(env);
 }
 
 }  // namespace vorl

@@ -33,7 +33,8 @@ def has(node, state):
 
 
 def eventually(what, check):
-    for _ in range(100):
+    # Up to 30 s: the bus, its registry and the chooser start together, on a loaded machine too.
+    for _ in range(300):
         try:
             value = check()
         except Exception:  # the tree is still being built

@@ -60,7 +60,7 @@ MouseRoute ChooseMouseRoute(const EnvLookup& env) {
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
   // Debian's sway session names no desktop, but sway always offers its IPC.
-  if (const char* sway = env("SWAYSOCK"); sway && *sway) return MouseRoute::Sway;
+  if (IsSwaySession(env)) return MouseRoute::Sway;
   return wayland ? MouseRoute::None : MouseRoute::X11PointerMap;
 }
 

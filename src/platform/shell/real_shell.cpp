@@ -256,8 +256,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   after.program = program;
   after.window.iconify = showMode == SW_SHOWMINIMIZED;
   // sway has workspaces of its own, asked for over its IPC; X window managers through EWMH.
-  const char* sway = std::getenv("SWAYSOCK");
-  const bool onSway = sway && *sway;
+  const bool onSway = IsSwaySession(std::getenv);
   // sway has no minimised state: its scratchpad keeps a window out of sight.
   const bool swayScratchpad = onSway && after.window.iconify;
   if (onSway) after.window.iconify = false;
