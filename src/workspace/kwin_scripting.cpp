@@ -3,6 +3,9 @@
 #include <gio/gio.h>
 
 #include <cstdlib>
+#include <optional>
+
+#include "platform/session/session_bus.h"
 
 namespace vorl::workspace {
 namespace {
@@ -12,8 +15,10 @@ constexpr const char* kScripting = "org.kde.kwin.Scripting";
 
 }  // namespace
 
-KWinScripting::KWinScripting(std::chrono::milliseconds callLimit)
-    : bus_(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)), limitMs_(static_cast<int>(callLimit.count())) {}
+KWinScripting::KWinScripting(std::chrono::milliseconds callLimit) : limitMs_(static_cast<int>(callLimit.count())) {
+  // A bus that accepts and never answers holds us no longer than one call.
+  if (std::optional<std::string> address = SessionBusAddress()) bus_ = ConnectBusWithin(*address, callLimit);
+}
 
 KWinScripting::~KWinScripting() {
   if (bus_ && registration_) g_dbus_connection_unregister_object(bus_, registration_);

@@ -16,7 +16,7 @@ namespace vorl::workspace {
 
 class KWinScripting {
  public:
-  // On the session bus; each call waits at most `callLimit`.
+  // On the session bus, reached within `callLimit`; each call waits at most that too.
   explicit KWinScripting(std::chrono::milliseconds callLimit);
   ~KWinScripting();
   KWinScripting(const KWinScripting&) = delete;
