@@ -6,11 +6,9 @@
 //
 //   vorlboot-minimize [--limit-ms N]
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -28,12 +26,8 @@ int main(int argc, char** argv) {
   if (x.Values(x.root(), x.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) return 0;
 
   // Answers go back on the socket the requests come on.
-  vorl::minimize::Iconifier iconifier(x, [](pid_t pid, bool shown) {
-    std::string line = vorl::contract::AnswerLine({pid, shown});
-    if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
-      (void)!write(1, line.data(), line.size());
-    }
-  });
+  vorl::minimize::Iconifier iconifier(
+      x, [](pid_t pid, bool shown) { vorl::SendAnswer(vorl::contract::AnswerLine({pid, shown})); });
   vorl::RequestInput input;
   auto handle = [&](xcb_generic_event_t* event) {
     auto owned = vorl::OwnReply(event);

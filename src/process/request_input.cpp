@@ -1,8 +1,17 @@
 #include "process/request_input.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace vorl {
+
+void SendAnswer(const std::string& line) {
+  if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
+    (void)!write(1, line.data(), line.size());
+  }
+}
 
 std::vector<std::string> RequestInput::Read() {
   std::vector<std::string> lines;

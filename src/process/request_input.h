@@ -6,6 +6,10 @@
 
 namespace vorl {
 
+// A helper's answer line, back on the socket its requests come on (on
+// standard output where its input is no socket), never waiting.
+void SendAnswer(const std::string& line);
+
 class RequestInput {
  public:
   // True until the input has ended.

@@ -2,10 +2,7 @@
 
 #include <poll.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +29,7 @@ constexpr std::chrono::seconds kCall{1};
 constexpr std::chrono::milliseconds kLookAgain{20};
 
 struct Program {
-  pid_t pid;
+  pid_t pid = 0;
   KWinPlacement placement;
   Clock::time_point deadline;
   std::string script;  // the name of the script KWin runs now; empty when none
@@ -40,13 +37,7 @@ struct Program {
   bool tellPending = false;  // asked to tell its first window, not told yet
 };
 
-// Answers go back on the socket the requests come on, as the minimise helper's do.
-void Answer(pid_t pid, bool shown) {
-  const std::string line = contract::AnswerLine({pid, shown});
-  if (send(0, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == ENOTSOCK) {
-    (void)!write(1, line.data(), line.size());
-  }
-}
+void Answer(pid_t pid, bool shown) { SendAnswer(contract::AnswerLine({pid, shown})); }
 
 // A folder of our own for the scripts' files: nobody else's to write.
 std::string ScriptFolder() {
@@ -112,7 +103,12 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
         if (!request) continue;
         auto known = std::find_if(programs.begin(), programs.end(), [&](const Program& p) { return p.pid == request->pid; });
         if (known == programs.end()) {
-          programs.push_back({request->pid, {{request->pid}, false, 0, true}, Clock::now() + limit});
+          Program program;
+          program.pid = request->pid;
+          program.deadline = Clock::now() + limit;
+          program.placement.pids = {request->pid};
+          program.placement.windowsBefore = true;
+          programs.push_back(std::move(program));
           known = programs.end() - 1;
         }
         if (request->minimized) known->placement.minimize = true;

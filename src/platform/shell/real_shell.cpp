@@ -239,8 +239,8 @@ WindowShown RealShell::LastProgramWindow() {
   }
   WindowShown& kwin = kwinTold_[lastKWinTold_];
   if (kwin == WindowShown::NotYet && !open) kwin = WindowShown::CannotTell;
-  if (kwin == WindowShown::Yes || x11 == WindowShown::NotYet) return kwin == WindowShown::Yes ? kwin : x11;
-  return kwin;
+  if (kwin == WindowShown::Yes) return kwin;
+  return x11 == WindowShown::NotYet ? x11 : kwin;
 }
 
 std::uint16_t RealShell::ShellExecute(const std::string& program,
