@@ -249,9 +249,15 @@ class Reporter {
   std::string WorkspacesHere() const {
     const bool wayland = IsWaylandSession(std::getenv);
     if (IsSwaySession(std::getenv)) return say_(t::kWorkspacesOnSway);
-    if (IsKWinWaylandSession(std::getenv)) return say_(t::kWorkspacesThroughKWin);
+    if (KWinPlaces()) return say_(t::kWorkspacesThroughKWin);
     if (!CanMinimizeHere(std::getenv)) return say_(t::kWorkspacesWithoutX);
     return say_(wayland ? t::kWorkspacesThroughXwayland : t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
+  }
+
+  // Asked of KWin once, as the chooser asks it once.
+  bool KWinPlaces() const {
+    if (!kwinPlaces_) kwinPlaces_ = KWinPlacesWindows(std::getenv);
+    return *kwinPlaces_;
   }
 
   // Whether the last choice is kept, where, and what is kept now.
@@ -268,7 +274,7 @@ class Reporter {
   std::string StartMinimizedHere(bool on) const {
     if (!on) return say_(t::kNo);
     if (IsSwaySession(std::getenv)) return say_(t::kMinimizedOnSway);
-    if (IsKWinWaylandSession(std::getenv)) return say_(t::kMinimizedThroughKWin);
+    if (KWinPlaces()) return say_(t::kMinimizedThroughKWin);
     const bool wayland = IsWaylandSession(std::getenv);
     if (CanMinimizeHere(std::getenv)) {
       return say_(wayland ? t::kMinimizedThroughXwayland : t::kMinimizedOnX11, {std::getenv("DISPLAY")});
@@ -447,6 +453,7 @@ class Reporter {
   std::vector<std::string> warnings_;
   bool programBefore_ = false;  // the entry before starts a program
   std::optional<std::string> kept_;
+  mutable std::optional<bool> kwinPlaces_;
   std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
 };

@@ -1,17 +1,30 @@
 #include "platform/shell/minimize_watcher.h"
 
+#include <gio/gio.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <random>
 
 #include "contract/helpers.h"
+#include "platform/session/session_bus.h"
+#include "platform_api/session_type.h"
 
 namespace vorl {
 
 bool CanMinimizeHere(const EnvLookup& env) {
   const char* display = env("DISPLAY");
   return display && *display;
+}
+
+bool KWinPlacesWindows(const EnvLookup& env) {
+  if (!IsKWinWaylandSession(env)) return false;
+  g_autoptr(GDBusConnection) bus = SharedSessionBus();
+  g_autoptr(GVariant) reply =
+      bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer", "Ping",
+                                        nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, nullptr)
+          : nullptr;
+  return reply != nullptr;
 }
 
 namespace {

@@ -23,6 +23,11 @@ namespace vorl {
 // Wayland window.
 bool CanMinimizeHere(const EnvLookup& env);
 
+// Whether KWin places windows in this session, native Wayland ones too:
+// Plasma's Wayland session, with KWin's scripting answering within a
+// second. Where it does not, windows are placed as on any Wayland session.
+bool KWinPlacesWindows(const EnvLookup& env);
+
 class MinimizeWatcher {
  public:
   // `helperPath` empty: minimising is never done. The helper is reaped by `reaper`.

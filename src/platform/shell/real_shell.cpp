@@ -22,8 +22,6 @@ namespace {
 
 using namespace shell_result;
 
-// KWin that does not answer within this is done without.
-constexpr int kKWinAnswerMs = 1000;
 
 // Launch requests to D-Bus-activated applications are queued on the session
 // bus; they must have left before the program ends.
@@ -312,12 +310,7 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
 
 bool RealShell::KWinAnswers() {
   if (kwinAnswers_) return *kwinAnswers_;
-  g_autoptr(GDBusConnection) bus = SharedSessionBus();
-  g_autoptr(GVariant) reply = bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer",
-                                                      "Ping", nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                                      kKWinAnswerMs, nullptr, nullptr)
-                        : nullptr;
-  kwinAnswers_ = reply != nullptr;
+  kwinAnswers_ = KWinPlacesWindows(std::getenv);
   // Native programs then start as they come; X11 ones are still minimised and placed.
   if (!*kwinAnswers_) record_.Note("kwin-scripting=no-answer");
   return *kwinAnswers_;
