@@ -44,20 +44,22 @@ bool IsSameOrDescendant(pid_t pid, pid_t ancestor) {
 }
 
 std::set<pid_t> SameAndDescendants(pid_t pid) {
+  // Down from `pid` through each thread's children: a few small reads, not all of /proc.
   std::set<pid_t> found{pid};
-  std::vector<std::pair<pid_t, pid_t>> parents;  // (process, its parent)
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const pid_t process = static_cast<pid_t>(std::stol(name));
-    parents.emplace_back(process, ParentOf(process));
-  }
-  // A child listed before its parent is found on a later pass.
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [process, parent] : parents) {
-      if (found.count(parent) && found.insert(process).second) grew = true;
+  std::vector<pid_t> next{pid};
+  while (!next.empty() && found.size() < 4096) {
+    const pid_t parent = next.back();
+    next.pop_back();
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task", error)) {
+      const std::string children = ReadProcFile(task.path().string() + "/children");
+      for (const char* at = children.c_str(); *at;) {
+        char* end = nullptr;
+        const long child = std::strtol(at, &end, 10);
+        if (end == at) break;
+        if (child > 0 && found.insert(static_cast<pid_t>(child)).second) next.push_back(static_cast<pid_t>(child));
+        at = end;
+      }
     }
   }
   return found;

@@ -11,7 +11,7 @@ namespace vorl {
 // True when `pid` is `ancestor` or one of its descendants.
 bool IsSameOrDescendant(pid_t pid, pid_t ancestor);
 
-// `pid` and its descendants now, as /proc lists them.
+// `pid` and its descendants now, as /proc lists each thread's children.
 std::set<pid_t> SameAndDescendants(pid_t pid);
 
 // `pid`, its parent, its parent's parent and so on, below init.

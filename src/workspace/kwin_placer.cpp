@@ -35,6 +35,7 @@ struct Program {
   std::string script;  // the name of the script KWin runs now; empty when none
   unsigned generation = 0;
   bool tellPending = false;  // asked to tell its first window, not told yet
+  bool changed = false;      // its script is to be loaded anew
 };
 
 void Answer(pid_t pid, bool shown) { SendAnswer(contract::AnswerLine({pid, shown})); }
@@ -63,6 +64,12 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
       Answer(pid, true);
     }
   });
+  auto unload = [&](Program& p) {
+    if (p.script.empty()) return;
+    kwin.Unload(p.script);
+    std::filesystem::remove(folder + "/" + p.script + ".js");
+    p.script.clear();
+  };
   // The next script for a program: loaded before the one it replaces goes, so that no window slips between.
   auto load = [&](Program& p) {
     const std::string name = "vorlboot-" + std::to_string(getpid()) + "-" + std::to_string(p.pid) + "-" +
@@ -73,22 +80,17 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
     // KWin reads the file after it has answered: it stays until its script is unloaded.
     const bool running = kwin.Run(path, name);
     if (!running) std::filesystem::remove(path);
-    if (!p.script.empty()) {
-      kwin.Unload(p.script);
-      std::filesystem::remove(folder + "/" + p.script + ".js");
-    }
+    unload(p);
     p.script = running ? name : std::string();
     p.placement.windowsBefore = false;
+    p.changed = false;
   };
   RequestInput input;
   for (;;) {
     const auto now = Clock::now();
     for (Program& p : programs) {
       if (now < p.deadline) continue;
-      if (!p.script.empty()) {
-        kwin.Unload(p.script);
-        std::filesystem::remove(folder + "/" + p.script + ".js");
-      }
+      unload(p);
       if (p.tellPending) Answer(p.pid, false);
     }
     programs.erase(std::remove_if(programs.begin(), programs.end(), [&](const Program& p) { return now >= p.deadline; }),
@@ -121,15 +123,18 @@ int PlaceThroughKWin(std::chrono::milliseconds limit) {
         } else if (request->tellShown) {
           Answer(known->pid, false);
         }
-        load(*known);
+        known->changed = true;
       }
     }
     for (Program& p : programs) {
       std::set<pid_t> seen = SameAndDescendants(p.pid);
       seen.insert(p.placement.pids.begin(), p.placement.pids.end());
-      if (seen == p.placement.pids) continue;
-      p.placement.pids = std::move(seen);
-      load(p);
+      if (seen != p.placement.pids) {
+        p.placement.pids = std::move(seen);
+        p.changed = true;
+      }
+      // One script for all that changed in a pass: a program's several lines, its new descendants.
+      if (p.changed) load(p);
     }
   }
   std::filesystem::remove_all(folder);
