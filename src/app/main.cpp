@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
       // A list the window could not hold shows its box there, as before.
       if (rows <= static_cast<std::size_t>(vorl::kListBoxCapacity)) {
         vorl::LazyQtDialogs dialogs(qtArgc, qtArgv, translations);
-        vorl::WindowlessWaits waits(record);
+        vorl::QtWaits waits(record, [&shell] { return shell.WindowNews(); });
         vorl::TApplication application(dialogs);
         application.SetTitle("Vorl Boot");
         vorl::Launcher launcher(ini, state, shell, mouse, dialogs, record, lastChoice, waits, surroundings,
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   translations.InstallInto(qt);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
-  vorl::QtWaits waits(record);
+  vorl::QtWaits waits(record, [&shell] { return shell.WindowNews(); });
   vorl::WindowServices platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
                           record,  lastChoice, waits, surroundings, translations.Launch()};
 

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include <thread>
-
 namespace vorl {
 
 LazyQtDialogs::LazyQtDialogs(int& argc, char** argv, Translations& translations)
@@ -27,18 +25,6 @@ void LazyQtDialogs::MessageDlg(const std::string& text, int helpContext) {
 void LazyQtDialogs::ErrorBox(const std::string& caption, const std::string& text) {
   Ensure();
   boxes_.ErrorBox(caption, text);
-}
-
-void WindowlessWaits::Pause(std::chrono::milliseconds span) {
-  if (QCoreApplication::instance()) {
-    QtWaits::Pause(span);
-  } else {
-    std::this_thread::sleep_for(span);
-  }
-}
-
-void WindowlessWaits::HideChooser() {
-  if (QCoreApplication::instance()) QtWaits::HideChooser();
 }
 
 }  // namespace vorl

@@ -4,7 +4,6 @@
 // is made only when a box has to be shown.
 #include <memory>
 
-#include "app/qt_waits.h"
 #include "app/translations.h"
 #include "framework/dialogs.h"
 #include "framework_qt/qt_dialogs.h"
@@ -30,12 +29,5 @@ class LazyQtDialogs : public Dialogs {
   QtDialogs boxes_;
 };
 
-// Waits with no event loop to keep going, until a box made one.
-class WindowlessWaits : public QtWaits {
- public:
-  using QtWaits::QtWaits;
-  void Pause(std::chrono::milliseconds span) override;
-  void HideChooser() override;
-};
 
 }  // namespace vorl

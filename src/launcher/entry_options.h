@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "launcher/entry_conditions.h"
+#include "platform_api/waits.h"
 
 namespace vorl {
 
-// What an entry can wait for before its program starts.
-enum class Awaited { Tray, Network, Window };
 const char* AwaitedName(Awaited what);
 
 inline constexpr int kMaxDelaySeconds = 3600;

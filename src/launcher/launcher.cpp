@@ -130,7 +130,7 @@ void Launcher::WaitBefore(const EntryOptions& options, const std::string& where)
     if (Met(what)) continue;
     const auto since = waits_.Now();
     record_.Note("waiting" + about + " timeout=" + std::to_string(options.timeoutSeconds));
-    bool met = WaitUntil([&] { return Met(what); }, timeout);
+    bool met = WaitFor(what, timeout);
     const std::string ms = " ms=" + Milliseconds(waits_.Now() - since);
     if (met && what == Awaited::Window && shell_.LastProgramWindow() == WindowShown::CannotTell) {
       record_.Note("not-waited" + about + ms + " why=\"the window of the program before it could not be watched\"");
@@ -140,7 +140,7 @@ void Launcher::WaitBefore(const EntryOptions& options, const std::string& where)
   }
   if (options.delaySeconds > 0) {
     const auto since = waits_.Now();
-    WaitUntil([] { return false; }, std::chrono::seconds(options.delaySeconds));
+    Delay(std::chrono::seconds(options.delaySeconds));
     record_.Note("delayed" + where + " ms=" + Milliseconds(waits_.Now() - since));
   }
 }
@@ -164,14 +164,20 @@ Waits::Clock::time_point Launcher::WaitEnd(std::chrono::milliseconds limit) {
   return std::min(now + limit, *waitBudgetEnd_);
 }
 
-template <typename Condition>
-bool Launcher::WaitUntil(Condition met, std::chrono::milliseconds limit) {
+bool Launcher::WaitFor(Awaited what, std::chrono::milliseconds limit) {
   const auto end = WaitEnd(limit);
   for (;;) {
-    if (met()) return true;
+    if (Met(what)) return true;
     const auto now = waits_.Now();
     if (now >= end) return false;
-    waits_.Pause(std::min(kWaitPoll, std::chrono::ceil<std::chrono::milliseconds>(end - now)));
+    waits_.PauseForNews(what, std::chrono::ceil<std::chrono::milliseconds>(end - now));
+  }
+}
+
+void Launcher::Delay(std::chrono::milliseconds span) {
+  const auto end = WaitEnd(span);
+  for (auto now = waits_.Now(); now < end; now = waits_.Now()) {
+    waits_.Pause(std::chrono::ceil<std::chrono::milliseconds>(end - now));
   }
 }
 

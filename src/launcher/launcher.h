@@ -20,8 +20,6 @@ namespace vorl {
 
 // However many entries wait, a start sequence waits no longer than this in all.
 inline constexpr std::chrono::minutes kLongestSequenceWait{10};
-// How often a condition is looked at again while an entry waits for it.
-inline constexpr std::chrono::milliseconds kWaitPoll{100};
 
 // What began a start sequence, for the record.
 enum class StartedBy { Count, DoubleClick, Enter };
@@ -55,10 +53,11 @@ class Launcher {
   void WaitBefore(const EntryOptions& options, const std::string& where);
   void NoteOptionalNotThere(const std::string& where, const std::string& program, std::uint16_t result);
   bool Met(Awaited what);
-  // Pauses until `met` or `limit`, within what is left of the sequence's
-  // wait; false when the time ran out first.
-  template <typename Met>
-  bool WaitUntil(Met met, std::chrono::milliseconds limit);
+  // Pauses until `what` is met or `limit`, within what is left of the
+  // sequence's wait; false when the time ran out first.
+  bool WaitFor(Awaited what, std::chrono::milliseconds limit);
+  // A delay: the whole span, or what is left of the sequence's wait.
+  void Delay(std::chrono::milliseconds span);
   Waits::Clock::time_point WaitEnd(std::chrono::milliseconds limit);
 
   const TIniFile& ini_;

@@ -5,6 +5,12 @@
 
 namespace vorl {
 
+// What an entry can wait for before its program starts.
+enum class Awaited { Tray, Network, Window };
+
+// Where a condition's coming cannot be told, it is looked at again this often.
+inline constexpr std::chrono::milliseconds kLookAgain{100};
+
 class Waits {
  public:
   using Clock = std::chrono::steady_clock;
@@ -12,6 +18,12 @@ class Waits {
   virtual Clock::time_point Now() = 0;
   // Returns after `span`; events are handled meanwhile, boxes can be shown.
   virtual void Pause(std::chrono::milliseconds span) = 0;
+  // Returns by `span`, and as soon as `what` may have come about where that
+  // is told; elsewhere after kLookAgain. Events go on as in Pause.
+  virtual void PauseForNews(Awaited what, std::chrono::milliseconds span) {
+    (void)what;
+    Pause(span < kLookAgain ? span : kLookAgain);
+  }
   // Before the first pause of a run: the choice is made, the chooser goes.
   virtual void HideChooser() = 0;
   // A system tray or a StatusNotifier host is there.

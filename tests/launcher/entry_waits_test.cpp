@@ -82,6 +82,26 @@ TEST_F(EntryWaits, ATimeoutStartsItAnywayAndTheSequenceWaitsTenMinutesAtMost) {
   EXPECT_EQ(log_.end()[-2], "open p11");
 }
 
+// Where the session tells of a condition, the wait is one pause that ends
+// as it comes; where nothing tells, it is looked at every kLookAgain.
+TEST_F(EntryWaits, AToldWaitEndsAsItsConditionComesAndAnUntoldOneLooksAgain) {
+  waits_.told = true;
+  waits_.trayAt = milliseconds(1234);
+  waits_.networkAt = test::RecordingWaits::kNever;
+  Run("[C]\na=A,\"a\" after=tray\nb=B,\"b\" after=network timeout=5\n");
+  EXPECT_NE(std::find(log_.begin(), log_.end(), "record waited for=tray entry=\"a\" configuration=\"C\" ms=1234"),
+            log_.end());
+  EXPECT_NE(std::find(log_.begin(), log_.end(),
+                      "record timed-out for=network entry=\"b\" configuration=\"C\" ms=5000"), log_.end());
+  EXPECT_EQ(waits_.pausesForNews, 2);
+
+  waits_.told = false;
+  waits_.pausesForNews = 0;
+  log_.clear();
+  Run("[C]\nc=C,\"c\" after=network timeout=2\n");
+  EXPECT_EQ(waits_.pausesForNews, 2000 / kLookAgain.count());
+}
+
 TEST_F(EntryWaits, ShowModeWorkspaceAndOptionalChangeOnlyTheirOwnEntry) {
   shell_.results = {{"gone", 2}, {"nofolder", 3}, {"nodoc.xyz", 31}, {"denied", 5}};
   Run("[Options]\nStartMinimized=1\n[C]\na=A,\"a\" normal\nb=B,\"b\"\nc=C,\"c\" workspace=3 later=1\n"

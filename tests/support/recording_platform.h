@@ -112,10 +112,20 @@ class RecordingWaits : public Waits {
   explicit RecordingWaits(CallLog& log) : log_(log) {}
   static constexpr std::chrono::milliseconds kNever{-1};
   std::chrono::milliseconds trayAt{0}, networkAt{0};
+  // Told: a pause for news ends as its condition comes, as the session's
+  // waits do; otherwise it ends after kLookAgain, as where nothing tells.
+  bool told = false;
+  int pausesForNews = 0;
   std::chrono::milliseconds Elapsed() const { return elapsed_; }
 
   Clock::time_point Now() override { return Clock::time_point{} + elapsed_; }
   void Pause(std::chrono::milliseconds span) override { elapsed_ += span; }
+  void PauseForNews(Awaited what, std::chrono::milliseconds span) override {
+    ++pausesForNews;
+    const std::chrono::milliseconds at = what == Awaited::Tray ? trayAt : what == Awaited::Network ? networkAt : kNever;
+    if (!told) return Waits::PauseForNews(what, span);
+    elapsed_ += at >= at.zero() && at > elapsed_ ? std::min(span, at - elapsed_) : span;
+  }
   void HideChooser() override { log_.push_back("hide chooser"); }
   bool TrayPresent() override { return Reached(trayAt); }
   bool NetworkUp() override { return Reached(networkAt); }

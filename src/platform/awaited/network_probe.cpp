@@ -54,7 +54,30 @@ bool HasDefaultRoute(const std::string& ipv4Routes, const std::string& ipv6Route
 }
 
 NetworkProbe::~NetworkProbe() {
+  managerNews_.reset();
   g_clear_object(&systemBus_);
+}
+
+WaitNews NetworkProbe::News() const {
+  WaitNews news;
+  if (routes_.Descriptor() >= 0) news.descriptors.push_back(routes_.Descriptor());
+  const int manager = managerNews_ ? managerNews_->Descriptor() : -1;
+  if (manager >= 0) news.descriptors.push_back(manager);
+  // NetworkManager's word counts where it answers: then it must tell too.
+  const bool managerAsked = systemBus_ && !managerSilent_;
+  news.complete = routes_.Descriptor() >= 0 && (!managerAsked || manager >= 0);
+  return news;
+}
+
+void NetworkProbe::WatchManager() {
+  const std::string path = "/org/freedesktop/NetworkManager";
+  managerNews_ = std::make_unique<BusNews>(
+      systemBus_,
+      std::vector<BusSignal>{{path, "org.freedesktop.NetworkManager", "StateChanged", ""},
+                             {path, "org.freedesktop.DBus.Properties", "PropertiesChanged", ""},
+                             {"/org/freedesktop/DBus", "org.freedesktop.DBus", "NameOwnerChanged",
+                              "org.freedesktop.NetworkManager"}},
+      kSystemBusLimit);
 }
 
 NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
@@ -70,6 +93,7 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
     }
     if (!systemBus_) return Manager::Absent;
   }
+  if (managerNews_) managerNews_->Take();
   // Not started for our asking: where it does not run, the routes tell.
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
@@ -82,8 +106,20 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
       managerSilent_ = true;
       record_.Note("no-answer party=NetworkManager limit-ms=" + std::to_string(kSystemBusLimit.count()));
     }
-    if (g_dbus_connection_is_closed(systemBus_)) g_clear_object(&systemBus_);
+    if (g_dbus_connection_is_closed(systemBus_)) {
+      managerNews_.reset();
+      g_clear_object(&systemBus_);
+    } else if (!managerSilent_ && !managerNews_) {
+      // Not running: told when it comes.
+      WatchManager();
+      return AskNetworkManager();
+    }
     return Manager::Absent;
+  }
+  if (!managerNews_) {
+    WatchManager();
+    // What changed before the watch began is in this second answer.
+    return AskNetworkManager();
   }
   g_autoptr(GVariant) value = nullptr;
   g_variant_get(reply, "(v)", &value);
@@ -92,6 +128,7 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
 }
 
 bool NetworkProbe::Up() {
+  routes_.Take();
   switch (AskNetworkManager()) {
     case Manager::Online: return true;
     case Manager::Offline: return false;

@@ -1,11 +1,15 @@
 #pragma once
 // Whether the network is up: NetworkManager's own word where it answers on
 // the system bus, else a default route in the kernel's routing tables.
+#include <memory>
 #include <string>
 
-struct _GDBusConnection;
-
+#include "platform/awaited/bus_news.h"
+#include "platform/awaited/route_news.h"
 #include "platform_api/start_log.h"
+#include "platform_api/wait_news.h"
+
+struct _GDBusConnection;
 
 namespace vorl {
 
@@ -23,10 +27,15 @@ class NetworkProbe {
   NetworkProbe& operator=(const NetworkProbe&) = delete;
 
   bool Up();
+  // What tells that Up may have changed: NetworkManager's signals and the
+  // kernel's route messages; asked after Up.
+  WaitNews News() const;
 
  private:
   enum class Manager { Online, Offline, Absent };
   Manager AskNetworkManager();
+  // Asked once the bus answers: NetworkManager's changes are told from then on.
+  void WatchManager();
 
   StartLog& record_;
   _GDBusConnection* systemBus_ = nullptr;
@@ -34,6 +43,8 @@ class NetworkProbe {
   // again on every look; the routes tell from then on.
   bool systemBusTried_ = false;
   bool managerSilent_ = false;
+  std::unique_ptr<BusNews> managerNews_;
+  RouteNews routes_;
 };
 
 }  // namespace vorl

@@ -28,6 +28,8 @@ class HelperChannel {
   // The answer lines that have come, without waiting; false once the helper has left.
   bool Receive(std::vector<std::string>& lines);
   bool Open() const { return socket_ >= 0; }
+  // Readable when answers have come or the helper has left; -1 when closed.
+  int Descriptor() const { return socket_; }
   pid_t Pid() const { return pid_; }
 
  private:

@@ -42,6 +42,8 @@ class MinimizeWatcher {
   // For a program watched with tellShown: whether its window has shown, as
   // far as the helper's answers so far say.
   WindowShown Shown(pid_t pid);
+  // Readable when the helper has answered; -1 while it does not run.
+  int AnswerDescriptor() const { return helper_.Descriptor(); }
   // The helper's process id; 0 while none was needed.
   pid_t HelperPid() const { return helper_.Pid(); }
 

@@ -213,6 +213,15 @@ std::uint16_t Start(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after
 
 }  // namespace
 
+WaitNews RealShell::WindowNews() const {
+  WaitNews news;
+  if (lastTold_ > 0 && minimize_.AnswerDescriptor() >= 0) news.descriptors.push_back(minimize_.AnswerDescriptor());
+  if (lastKWinTold_ > 0 && workspaces_.Descriptor() >= 0) news.descriptors.push_back(workspaces_.Descriptor());
+  // Each helper answers for its window within its limit, or leaves.
+  news.complete = !news.descriptors.empty();
+  return news;
+}
+
 std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       const std::optional<std::string>& parameters,
                                       int showMode) {

@@ -6,6 +6,7 @@
 #include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform_api/wait_news.h"
 #include "platform_api/start_log.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/session/session_units.h"
@@ -41,6 +42,8 @@ class RealShell : public Shell {
   std::optional<std::uint16_t> RefusalAhead(const std::string& program,
                                             const std::optional<std::string>& parameters) override;
   WindowShown LastProgramWindow() override;
+  // What tells that LastProgramWindow may have changed: the helpers' answers.
+  WaitNews WindowNews() const;
   const MinimizeWatcher& Minimizer() const { return minimize_; }
   SessionUnits& Units() { return units_; }
   pid_t WorkspaceHelperPid() const { return workspaces_.Pid(); }
