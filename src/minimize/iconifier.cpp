@@ -15,6 +15,9 @@ constexpr std::size_t kHintsLength = 9;  // flags, input, initial_state, icon pi
 // Iconic for this long without being mapped again: done.
 constexpr std::chrono::milliseconds kSettle{500};
 constexpr std::chrono::milliseconds kAskAgain{150};
+// A window still shown this long after a request is asked again: marco now
+// and then passes over the first one. Within the same few at once a while.
+constexpr std::chrono::milliseconds kAskSoon{16};
 constexpr int kAtOnceInAWhile = 4;
 
 }  // namespace
@@ -84,12 +87,19 @@ std::optional<Clock::time_point> Iconifier::NextWake() const {
   return next;
 }
 
+bool Iconifier::MayAskAtOnce(const Target& t, Clock::time_point now) {
+  return now - t.atOnceSince >= kAskAgain || t.atOnce < kAtOnceInAWhile;
+}
+
 Clock::time_point Iconifier::DueAt(const Target& t) const {
   if (!t.ask.iconify && !t.ask.desktop) return {};
   Clock::time_point due = Clock::time_point::max();
   if (t.ask.iconify) {
-    due = std::min(due, t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle
-                                                              : std::max(t.lastRequest, t.lastLook) + kAskAgain);
+    Clock::time_point ask = std::max(t.lastRequest, t.lastLook) + kAskAgain;
+    if (t.lastRequest != Clock::time_point{} && MayAskAtOnce(t, t.lastRequest + kAskSoon)) {
+      ask = std::min(ask, t.lastRequest + kAskSoon);
+    }
+    due = std::min(due, t.iconicSince != Clock::time_point{} ? t.iconicSince + kSettle : ask);
   }
   if (t.ask.desktop) due = std::min(due, std::max(t.lastDesktopRequest, t.lastLook) + kAskAgain);
   return due;
@@ -530,9 +540,9 @@ bool Iconifier::IconicSettled(Target& t, Clock::time_point now, bool mappedAgain
   if (!shown) return false;
   if (now - t.lastRequest >= kAskAgain) {
     RequestIconic(t.chosen);
-  } else if (mappedAgain && t.lastRequest != Clock::time_point{}) {
-    // Shown again by its program (gedit maps itself a second time): asked at
-    // once, not a spacing later, while it stays on screen.
+  } else if (t.lastRequest != Clock::time_point{} && (mappedAgain || now - t.lastRequest >= kAskSoon)) {
+    // Shown again by its program (gedit maps itself a second time), or a
+    // request passed over: asked at once, not a spacing later.
     if (now - t.atOnceSince >= kAskAgain) {
       t.atOnceSince = now;
       t.atOnce = 0;

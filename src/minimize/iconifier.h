@@ -85,6 +85,8 @@ class Iconifier {
     std::vector<pid_t> lineage;  // the owner, its parent, and so on up
     std::string ownerStartupId;
   };
+  // Whether `t` may be asked again before the spacing: a few times a while.
+  static bool MayAskAtOnce(const Target& t, Clock::time_point now);
   struct Marked {
     std::size_t target;
     std::vector<std::uint32_t> hints;  // the program's own, to give back; none when it set none
