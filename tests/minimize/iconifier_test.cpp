@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "minimize/iconifier.h"
+#include "xcb/x_reply.h"
 #include "support/eventually.h"
 #include "support/process.h"
 #include "support/window_manager.h"
@@ -99,6 +102,82 @@ TEST(Iconifier, AWindowFoundBeforeItsMakingIsReadKeepsTheProgramsOwnHints) {
     auto now = hints();
     return now.empty() || !(now[0] & 2);
   }, 2000)) << "the helper's mark was left as the program's own initial state";
+}
+
+// A window manager that now and then passes over a request to iconify, as
+// marco does: played by the test, which no real manager does on demand. The
+// request is asked again within a frame or so, not after the helper's
+// spacing; and where every request is passed over they do not storm.
+TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::X11Look manager(server.display());
+  const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  ASSERT_FALSE(OwnReply(xcb_request_check(
+      manager.get(), xcb_change_window_attributes_checked(manager.get(), manager.root(), XCB_CW_EVENT_MASK, &redirect))));
+  const xcb_atom_t wmState = manager.Atom("WM_STATE"), changeState = manager.Atom("WM_CHANGE_STATE");
+  auto setState = [&](xcb_window_t w, std::uint32_t state) {
+    const std::uint32_t value[2] = {state, 0};
+    xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, value);
+  };
+
+  for (const bool honourSecond : {true, false}) {
+    SCOPED_TRACE(honourSecond ? "the second request honoured" : "every request passed over");
+    XConnection helperSide(server.display().c_str());
+    minimize::Iconifier iconifier(helperSide);
+    iconifier.AddTarget(getpid(), "vorl-test-id", std::chrono::seconds(10));
+    test::X11Look program(server.display());
+    const xcb_window_t w = xcb_generate_id(program.get());
+    MakeWindowWithStartupId(program, w);
+    xcb_map_window(program.get(), w);
+    xcb_flush(program.get());
+
+    std::vector<std::chrono::steady_clock::time_point> requests;
+    auto run = [&](std::chrono::milliseconds span) {
+      const auto end = std::chrono::steady_clock::now() + span;
+      while (std::chrono::steady_clock::now() < end) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(helperSide.get())) {
+          iconifier.Handle(e);
+          free(e);
+        }
+        iconifier.Tick();
+        while (xcb_generic_event_t* e = xcb_poll_for_event(manager.get())) {
+          const int type = e->response_type & 0x7f;
+          if (type == XCB_MAP_REQUEST) {
+            // Shown as asked, whatever the program's initial state.
+            const xcb_window_t asked = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
+            setState(asked, 1);
+            xcb_map_window(manager.get(), asked);
+          } else if (type == XCB_CLIENT_MESSAGE) {
+            auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+            if (m->type == changeState && m->data.data32[0] == 3) {
+              requests.push_back(std::chrono::steady_clock::now());
+              if (honourSecond && requests.size() == 2) {
+                xcb_unmap_window(manager.get(), m->window);
+                setState(m->window, 3);
+              }
+            }
+          }
+          free(e);
+          xcb_flush(manager.get());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    };
+    run(honourSecond ? std::chrono::milliseconds(600) : std::chrono::milliseconds(1500));
+    ASSERT_GE(requests.size(), 2u);
+    if (honourSecond) {
+      EXPECT_EQ(manager.State(w), 3);
+      // The spacing between requests that are not told of anything is 150 ms.
+      EXPECT_LT(requests[1] - requests[0], std::chrono::milliseconds(100));
+      EXPECT_EQ(requests.size(), 2u);
+    } else {
+      // A few at once a while, then the spacing: nowhere near one a tick.
+      EXPECT_LE(requests.size(), 60u);
+    }
+    xcb_destroy_window(program.get(), w);
+    xcb_flush(program.get());
+  }
 }
 
 // A window marked before it maps, for a workspace that is not shown: the
