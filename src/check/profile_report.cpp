@@ -27,6 +27,7 @@
 #include "platform/mouse/desktop_mouse.h"
 #include "platform/shell/open_plan.h"
 #include "platform/ini/real_profile_service.h"
+#include "platform/xdg/base_dirs.h"
 #include "platform/session/session_bus.h"
 #include "platform_api/session_type.h"
 #include "platform/session/session_units.h"
@@ -109,22 +110,9 @@ std::string ProgramOf(const std::vector<std::string>& argv) {
 // The session's own autostart entries, each name once, the user's first:
 // the program each starts (its file name), and the entry's path.
 std::map<std::string, std::string> AutostartPrograms() {
-  std::vector<std::string> folders;
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  if (configHome && *configHome) {
-    folders.push_back(configHome);
-  } else if (home && *home) {
-    folders.push_back(std::string(home) + "/.config");
-  }
-  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
-  std::istringstream list(dirs && *dirs ? dirs : "/etc/xdg");
-  for (std::string dir; std::getline(list, dir, ':');) {
-    if (!dir.empty()) folders.push_back(dir);
-  }
   std::set<std::string> names;
   std::map<std::string, std::string> programs;
-  for (const std::string& folder : folders) {
+  for (const std::string& folder : ConfigFolders(std::getenv)) {
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder + "/autostart", error)) {
       if (file.path().extension() != ".desktop" || !names.insert(file.path().filename().string()).second) continue;
@@ -485,22 +473,21 @@ void WarnOfOthersHands(Reporter& r, const std::string& file) {
   }
 }
 
-// Why the chooser would not read `path`; empty when it would.
+// Why the chooser would not read `path`, as the profile service finds it;
+// empty when it would.
 std::string WhyUnreadable(RealProfileService& service, const std::string& path, const Words& say) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    switch (errno) {
-      case ELOOP: return say(t::kLinkLoops);
-      case EACCES: return say(t::kFolderNotEntered);
-      default: return say(t::kNotThere);
-    }
+  const std::optional<PassedOverWhy> why = service.WhyPassedOver(path);
+  if (!why) return "";
+  switch (why->kind) {
+    case PassedOverWhy::Kind::NotThere: return say(t::kNotThere);
+    case PassedOverWhy::Kind::NotRegular: return say(t::kNotRegular);
+    case PassedOverWhy::Kind::LinkLoops: return say(t::kLinkLoops);
+    case PassedOverWhy::Kind::FolderNotEntered: return say(t::kFolderNotEntered);
+    case PassedOverWhy::Kind::TooLarge: return say(t::kTooLarge, {std::to_string(kMaxProfileBytes >> 20)});
+    case PassedOverWhy::Kind::NotReadable: return say(t::kNotReadable);
+    case PassedOverWhy::Kind::CannotBeRead: return say(t::kCannotBeRead);
   }
-  if (!S_ISREG(st.st_mode)) return say(t::kNotRegular);
-  if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) {
-    return say(t::kTooLarge, {std::to_string(kMaxProfileBytes >> 20)});
-  }
-  if (access(path.c_str(), R_OK) != 0) return say(t::kNotReadable);
-  return service.Document(path) ? "" : say(t::kCannotBeRead);
+  return say(t::kCannotBeRead);
 }
 
 // Where the profile was looked for and which one is read: its path, or

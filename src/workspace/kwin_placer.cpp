@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "contract/helpers.h"
+#include "platform/xdg/base_dirs.h"
 #include "process/process_tree.h"
 #include "process/request_input.h"
 #include "workspace/kwin_script.h"
@@ -42,8 +43,8 @@ void Answer(pid_t pid, bool shown) { SendAnswer(contract::AnswerLine({pid, shown
 
 // A folder of our own for the scripts' files: nobody else's to write.
 std::string ScriptFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string base = runtime && *runtime ? runtime : "/tmp";
+  std::string base = RuntimeFolder(std::getenv);
+  if (base.empty()) base = "/tmp";
   std::string pattern = base + "/vorlboot-kwin-XXXXXX";
   return mkdtemp(pattern.data()) ? pattern : std::string();
 }

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
 #include "platform/ini/real_profile_service.h"
+#include "platform/xdg/base_dirs.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -43,6 +45,28 @@ TEST(ProfileLookup, DefaultsToDotConfigAndEtcXdg) {
   ASSERT_EQ(paths.size(), 2u);
   EXPECT_EQ(paths[0], t.path().string() + "/.config/VORL.INI");
   EXPECT_EQ(paths[1], "/etc/xdg/VORL.INI");
+}
+
+// The folders every part reads (the profile, vorlcheck's look at the
+// session's autostart, the runtime folder's sockets): relative values are
+// no folder, as the XDG rules say.
+TEST(BaseFolders, RelativeValuesAreLeftOutEverywhere) {
+  const std::map<std::string, std::string> values = {
+      {"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "relative"}, {"XDG_CONFIG_DIRS", "/a::b:/c"},
+      {"XDG_RUNTIME_DIR", "run/user"}};
+  const EnvLookup env = [&](const char* name) -> const char* {
+    auto v = values.find(name);
+    return v == values.end() ? nullptr : v->second.c_str();
+  };
+  EXPECT_EQ(ConfigFolders(env), (std::vector<std::string>{"/a", "/c"}));
+  EXPECT_EQ(RuntimeFolder(env), "");
+  const EnvLookup plain = [](const char* name) -> const char* {
+    if (std::string(name) == "HOME") return "/home/u";
+    if (std::string(name) == "XDG_RUNTIME_DIR") return "/run/user/1000";
+    return nullptr;
+  };
+  EXPECT_EQ(ConfigFolders(plain), (std::vector<std::string>{"/home/u/.config", "/etc/xdg"}));
+  EXPECT_EQ(RuntimeFolder(plain), "/run/user/1000");
 }
 
 TEST(ProfileFile, NotARegularFileIsAbsentAndNeverBlocks) {

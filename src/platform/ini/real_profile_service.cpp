@@ -44,24 +44,8 @@ constexpr long kSettleSeconds = 2;
 }  // namespace
 
 std::vector<std::string> ProfileSearchPaths(std::string_view bareName) {
-  std::vector<std::string> dirs;
-  // Relative entries are ignored, as the XDG rules say; a relative
-  // XDG_CONFIG_HOME leaves no home folder to look in.
-  const char* homeSet = std::getenv("XDG_CONFIG_HOME");
-  std::string configHome = homeSet && *homeSet ? homeSet : BaseFolder(std::getenv, "XDG_CONFIG_HOME", ".config");
-  if (!configHome.empty() && configHome.front() == '/') dirs.push_back(configHome);
-  const char* dirsSet = std::getenv("XDG_CONFIG_DIRS");
-  std::string configDirs = dirsSet && *dirsSet ? dirsSet : "/etc/xdg";
-  std::size_t start = 0;
-  while (start <= configDirs.size()) {
-    std::size_t colon = configDirs.find(':', start);
-    if (colon == std::string::npos) colon = configDirs.size();
-    std::string dir = configDirs.substr(start, colon - start);
-    if (!dir.empty() && dir.front() == '/') dirs.push_back(dir);
-    start = colon + 1;
-  }
   std::vector<std::string> paths;
-  for (auto& d : dirs) paths.push_back(d + "/" + std::string(bareName));
+  for (const std::string& folder : ConfigFolders(std::getenv)) paths.push_back(folder + "/" + std::string(bareName));
   return paths;
 }
 
@@ -83,19 +67,51 @@ std::shared_ptr<const ProfileDocument> RealProfileService::Load(std::string_view
   return doc;
 }
 
-void RealProfileService::TellPassedOver(const std::string& path, const std::string& why) {
-  if (passedOver_ && told_.insert(path + '\0' + why).second) passedOver_(path, why);
+std::string Described(const PassedOverWhy& why) {
+  switch (why.kind) {
+    case PassedOverWhy::Kind::NotThere: return "not there";
+    case PassedOverWhy::Kind::NotRegular: return "not a regular file";
+    case PassedOverWhy::Kind::LinkLoops: return "a symbolic link that loops";
+    case PassedOverWhy::Kind::FolderNotEntered: return "in a folder that may not be entered";
+    case PassedOverWhy::Kind::TooLarge:
+      return "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be";
+    case PassedOverWhy::Kind::NotReadable:
+    case PassedOverWhy::Kind::CannotBeRead: return std::strerror(why.error);
+  }
+  return {};
+}
+
+void RealProfileService::TellPassedOver(const std::string& path, const PassedOverWhy& why) {
+  if (why.kind == PassedOverWhy::Kind::NotThere || why.kind == PassedOverWhy::Kind::NotRegular) return;
+  const std::string words = Described(why);
+  if (passedOver_ && told_.insert(path + '\0' + words).second) passedOver_(path, words);
+}
+
+std::optional<PassedOverWhy> RealProfileService::WhyPassedOver(const std::string& path) {
+  PassedOverWhy why;
+  if (LoadPath(path, why)) return std::nullopt;
+  return why;
 }
 
 std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::string& path) {
+  PassedOverWhy why;
+  auto doc = LoadPath(path, why);
+  if (!doc) TellPassedOver(path, why);
+  return doc;
+}
+
+std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::string& path, PassedOverWhy& why) {
+  using Kind = PassedOverWhy::Kind;
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
-    if (errno == ELOOP) TellPassedOver(path, "a symbolic link that loops");
-    if (errno == EACCES) TellPassedOver(path, "in a folder that may not be entered");
+    why.kind = errno == ELOOP ? Kind::LinkLoops : errno == EACCES ? Kind::FolderNotEntered : Kind::NotThere;
     return nullptr;
   }
   // Only regular files are opened, so a FIFO or device never blocks a read.
-  if (!S_ISREG(st.st_mode)) return nullptr;
+  if (!S_ISREG(st.st_mode)) {
+    why.kind = Kind::NotRegular;
+    return nullptr;
+  }
   auto identity = [](const struct stat& s) {
     return Identity{static_cast<unsigned long long>(s.st_dev),
                     static_cast<unsigned long long>(s.st_ino),
@@ -108,7 +124,7 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
   }
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    TellPassedOver(path, std::strerror(errno));
+    why = {errno == EACCES || errno == EPERM ? Kind::NotReadable : Kind::CannotBeRead, errno};
     return nullptr;
   }
   struct stat opened {};
@@ -121,9 +137,8 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
   close(fd);
   if (!ok) {
     bool tooLarge = opened.st_size >= 0 && static_cast<unsigned long long>(opened.st_size) > kMaxProfileBytes;
-    TellPassedOver(path, tooLarge || bytes.size() > kMaxProfileBytes
-                             ? "larger than " + std::to_string(kMaxProfileBytes >> 20) + " MiB, the most a profile may be"
-                             : std::string(std::strerror(readError)));
+    why = tooLarge || bytes.size() > kMaxProfileBytes ? PassedOverWhy{Kind::TooLarge, 0}
+                                                      : PassedOverWhy{Kind::CannotBeRead, readError};
     return nullptr;
   }
   const long long readSize = static_cast<long long>(bytes.size());

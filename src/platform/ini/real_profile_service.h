@@ -14,6 +14,17 @@ namespace vorl {
 // (default ~/.config), then each of $XDG_CONFIG_DIRS (default /etc/xdg).
 std::vector<std::string> ProfileSearchPaths(std::string_view bareName);
 
+// Why a file is no profile to read. The record is told of each but the
+// first two, which are the usual state of a folder looked in.
+struct PassedOverWhy {
+  enum class Kind { NotThere, NotRegular, LinkLoops, FolderNotEntered, TooLarge, NotReadable, CannotBeRead };
+  Kind kind = Kind::NotThere;
+  int error = 0;  // the errno of NotReadable and CannotBeRead
+};
+// In the record's words: "a symbolic link that loops", the system's words
+// for an error, and so on.
+std::string Described(const PassedOverWhy& why);
+
 // Reads profiles from disk. A name with a '/' is a path; a bare name is
 // looked up anew at every read. The parsed file is reused while its identity
 // and times are unchanged.
@@ -33,6 +44,8 @@ class RealProfileService : public ProfileService {
   bool Readable(std::string_view file) override { return Load(file) != nullptr; }
   // The parsed file that reads of `file` go to; nullptr when there is none.
   std::shared_ptr<const ProfileDocument> Document(std::string_view file) { return Load(file); }
+  // Why the file at `path` is passed over; none when it is read.
+  std::optional<PassedOverWhy> WhyPassedOver(const std::string& path);
 
   void Hold() override { ++holds_; }
   void Release() override;
@@ -46,8 +59,10 @@ class RealProfileService : public ProfileService {
   // nullptr when no readable regular file is there.
   std::shared_ptr<const ProfileDocument> Load(std::string_view file);
   std::shared_ptr<const ProfileDocument> LoadPath(const std::string& path);
+  // The file at `path`, or why it is passed over.
+  std::shared_ptr<const ProfileDocument> LoadPath(const std::string& path, PassedOverWhy& why);
 
-  void TellPassedOver(const std::string& path, const std::string& why);
+  void TellPassedOver(const std::string& path, const PassedOverWhy& why);
 
   PassedOver passedOver_;
   std::set<std::string> told_;

@@ -1,4 +1,5 @@
 #include "platform/session/display_claim.h"
+#include "platform/xdg/base_dirs.h"
 #include "xcb/x_connection.h"
 #include "xcb/x_reply.h"
 
@@ -48,9 +49,8 @@ std::string ClaimedDisplay(const EnvLookup& env) {
   if (!wayland || !*wayland) return "";
   // The compositor's socket: a name is in the runtime folder. Known by the
   // socket itself where it is there, however it is named.
-  const char* runtime = env("XDG_RUNTIME_DIR");
-  const std::string socket =
-      wayland[0] == '/' || !runtime || !*runtime ? std::string(wayland) : std::string(runtime) + "/" + wayland;
+  const std::string runtime = RuntimeFolder(env);
+  const std::string socket = wayland[0] == '/' || runtime.empty() ? std::string(wayland) : runtime + "/" + wayland;
   struct stat st {};
   if (stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) {
     return "wayland-" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);

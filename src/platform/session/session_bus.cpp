@@ -14,13 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/xdg/base_dirs.h"
+
 namespace vorl {
 
 std::optional<std::string> SessionBusAddress() {
   if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (!runtime || !*runtime) return std::nullopt;
-  std::string socket = std::string(runtime) + "/bus";
+  const std::string runtime = RuntimeFolder(std::getenv);
+  if (runtime.empty()) return std::nullopt;
+  std::string socket = runtime + "/bus";
   struct stat st {};
   if (stat(socket.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return std::nullopt;
   return "unix:path=" + socket;

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include "platform/session/session_bus.h"
+#include "platform/xdg/base_dirs.h"
 
 #include <sys/stat.h>
 
@@ -85,12 +86,12 @@ bool ManagerOnBus(GDBusConnection* bus) {
 // The bus is the user manager's own, and the manager runs: then it takes
 // its name a moment after a socket-activated bus has come up.
 bool ManagerComing() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtime = RuntimeFolder(std::getenv);
   std::optional<std::string> address = SessionBusAddress();
-  if (!runtime || !*runtime || !address) return false;
+  if (runtime.empty() || !address) return false;
   struct stat st {};
-  return *address == "unix:path=" + std::string(runtime) + "/bus" &&
-         stat((std::string(runtime) + "/systemd/private").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+  return *address == "unix:path=" + runtime + "/bus" &&
+         stat((runtime + "/systemd/private").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
 constexpr gint64 kManagerWaitUs = 1000000;

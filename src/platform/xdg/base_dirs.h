@@ -1,6 +1,7 @@
 #pragma once
 // The user's folders as the XDG base directory rules name them.
 #include <string>
+#include <vector>
 
 #include "platform_api/env_lookup.h"
 
@@ -13,5 +14,13 @@ std::string HomeFolder(const EnvLookup& env);
 // else `underHome` below the home folder; empty without a home. Relative
 // values are ignored, as the rules say.
 std::string BaseFolder(const EnvLookup& env, const char* variable, const char* underHome);
+
+// Where configuration is looked for, the user's first: $XDG_CONFIG_HOME
+// (default ~/.config), then each of $XDG_CONFIG_DIRS (default /etc/xdg).
+// Relative entries are left out.
+std::vector<std::string> ConfigFolders(const EnvLookup& env);
+
+// $XDG_RUNTIME_DIR when it is an absolute path; else empty, and there is none.
+std::string RuntimeFolder(const EnvLookup& env);
 
 }  // namespace vorl
