@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
 
   std::vector<Candidate> candidates = {{"vorlboot", {VORL_BOOT_BINARY}},
                                        {"minimal Qt window", {MINIMAL_QT_WINDOW}},
-                                       {"minimal Qt window with text", {MINIMAL_QT_WINDOW, "--text"}}};
+                                       {"minimal Qt window with text", {MINIMAL_QT_WINDOW, "--text"}},
+                                       {"chooser-like Qt window", {MINIMAL_QT_WINDOW, "--chooser"}}};
   if (system("command -v yad >/dev/null 2>&1") == 0) {
     candidates.push_back({"yad --list", {"yad", "--list", "--timeout=10", "--column=x", "a", "b"}});
   }
@@ -146,8 +147,8 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> environments = {
       {"plain", {"XDG_CURRENT_DESKTOP="}}, {"XDG_CURRENT_DESKTOP=GNOME", {"XDG_CURRENT_DESKTOP=GNOME"}}};
   std::printf("%d runs each, interleaved, median; display %s\n\n", runs, display.c_str());
-  std::printf("| environment | program | exec to mapped window (ms) | ratio to minimal Qt | peak RSS (MB) | private dirty (MB) |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  std::printf("| environment | program | exec to mapped window (ms) | ratio to minimal Qt | ratio to chooser-like | peak RSS (MB) | private dirty (MB) |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
   // Every round runs each program in each environment, so that a slow
   // stretch of the machine falls on all of them alike.
   std::map<std::pair<std::string, std::string>, std::vector<Sample>> samples;
@@ -166,10 +167,11 @@ int main(int argc, char** argv) {
       return Median(v);
     };
     double minimal = medianOf("minimal Qt window", &Sample::ms);
+    double chooserLike = medianOf("chooser-like Qt window", &Sample::ms);
     for (const auto& c : candidates) {
       double ms = medianOf(c.name, &Sample::ms);
-      std::printf("| %s | %s | %.1f | %.2f | %.1f | %.1f |\n", envName.c_str(), c.name.c_str(), ms,
-                  minimal > 0 ? ms / minimal : 0, medianOf(c.name, &Sample::peakMb),
+      std::printf("| %s | %s | %.1f | %.2f | %.2f | %.1f | %.1f |\n", envName.c_str(), c.name.c_str(), ms,
+                  minimal > 0 ? ms / minimal : 0, chooserLike > 0 ? ms / chooserLike : 0, medianOf(c.name, &Sample::peakMb),
                   medianOf(c.name, &Sample::privateMb));
     }
   }
