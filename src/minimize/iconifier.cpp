@@ -192,6 +192,7 @@ void Iconifier::Consider(xcb_window_t w) {
     }
     return;
   }
+  if (GoesWithItsOwner(w)) return;
   int target = TargetOf(w);
   if (target < 0 || !Eligible(w)) return;
   Target& t = targets_[static_cast<std::size_t>(target)];
@@ -212,6 +213,25 @@ void Iconifier::Consider(xcb_window_t w) {
     xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, w, desktop_, XCB_ATOM_CARDINAL, 32, 1, &desktop);
     xcb_flush(x_.get());
   }
+}
+
+bool Iconifier::GoesWithItsOwner(xcb_window_t w) {
+  auto owner = x_.Values(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+  if (owner.empty() || owner.front() == 0) return false;
+  const auto now = Clock::now();
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const Target& t = targets_[i];
+    if (!t.ask.iconify || t.released || now >= t.deadline) continue;
+    auto marked = marked_.find(owner.front());
+    const bool ours = t.chosen == owner.front() ||
+                      (marked != marked_.end() && marked->second.target == i && marked->second.iconic);
+    if (!ours) continue;
+    // Kept iconic, or not shown yet: its dialog is not to be on screen alone.
+    if (State(owner.front()) == kNormalState) return false;
+    if (State(w) == kNormalState) RequestIconic(w);
+    return true;
+  }
+  return false;
 }
 
 void Iconifier::Chosen(Target& t, xcb_window_t w, bool markedIconic) {

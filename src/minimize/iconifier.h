@@ -95,6 +95,9 @@ class Iconifier {
 
   void Watch(xcb_window_t w);
   void Consider(xcb_window_t w);
+  // A dialog of a window kept iconic goes iconic with it (xfwm4 would show
+  // vlc's first-start question alone); true when `w` is one.
+  bool GoesWithItsOwner(xcb_window_t w);
   int TargetOf(xcb_window_t w);
   const Identity& IdentityOf(xcb_window_t w);
   void ForgetIdentity(xcb_window_t w);

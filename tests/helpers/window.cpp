@@ -5,6 +5,8 @@
 // window while it is still up, then destroys it, as a Tk program does.
 // --to-tray withdraws its window once it is iconic and shows it again 1 s
 // later, as a program started to its tray does when the user clicks it.
+// --question also shows a dialog "argv[1]-question", transient for the main
+// window, as vlc asks its first-start question.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -41,11 +43,12 @@ static xcb_window_t Show(xcb_connection_t* c, const std::string& title, bool wit
 
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window";
-  bool withStartupId = true, splash = false, toTray = false;
+  bool withStartupId = true, splash = false, toTray = false, question = false;
   for (int i = 2; i < argc; ++i) {
     withStartupId = withStartupId && std::strcmp(argv[i], "--no-startup-id") != 0;
     splash = splash || std::strcmp(argv[i], "--splash") == 0;
     toTray = toTray || std::strcmp(argv[i], "--to-tray") == 0;
+    question = question || std::strcmp(argv[i], "--question") == 0;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) return 1;
@@ -76,6 +79,23 @@ int main(int argc, char** argv) {
     xcb_flush(c);
     usleep(1000000);
     xcb_map_window(c, w);
+    xcb_flush(c);
+  } else if (question) {
+    xcb_window_t main = Show(c, title, withStartupId);
+    usleep(100000);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_window_t dialog = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, dialog, screen->root, 40, 40, 150, 80, 1,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const std::string name = title + "-question";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dialog, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, name.size(),
+                        name.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dialog, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &main);
+    xcb_atom_t type = Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dialog, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    uint32_t pid = static_cast<uint32_t>(getpid());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dialog, Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_map_window(c, dialog);
     xcb_flush(c);
   } else {
     Show(c, title, withStartupId);

@@ -137,6 +137,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, Minimized, testing::Combine(
              std::get<1>(info.param).name;
     });
 
+// A program that asks a question at its first start (vlc): the dialog,
+// transient for the window taken, goes iconic with it. xfwm4 would show it
+// on its own.
+class WithAQuestion : public RealPrograms, public testing::WithParamInterface<WindowManagerKind> {};
+
+TEST_P(WithAQuestion, TheDialogOfTheMinimisedWindowIsNotLeftOnScreen) {
+  test::WindowManager wm(server_.display(), GetParam());
+  ASSERT_TRUE(wm.ok());
+  {
+    RealShell shell(kHelper, 30000);
+    ASSERT_EQ(shell.ShellExecute(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window", "asking --question",
+                                 SW_SHOWMINIMIZED), 33);
+  }
+  test::X11Look& look = *look_;
+  xcb_window_t main = 0, question = 0;
+  ASSERT_TRUE(Eventually([&] {
+    return (main = look.Find("asking")) != 0 && (question = look.Find("asking-question")) != 0;
+  }, 20000));
+  EXPECT_TRUE(Eventually([&] { return look.State(main) == 3 && look.State(question) == 3; }, 10000))
+      << "the window " << look.State(main) << ", its question " << look.State(question);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(look.State(question), 3) << "shown again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, WithAQuestion,
+                         testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4,
+                                         WindowManagerKind::Marco),
+                         [](const auto& info) { return test::WindowManagerName(info.param); });
+
 // The Common configuration's programs start minimised too.
 TEST_F(RealPrograms, TheCommonConfigurationsProgramsToo) {
   test::WindowManager wm(server_.display());
