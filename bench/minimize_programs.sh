@@ -12,9 +12,9 @@ HOME=$(mktemp -d)
 export HOME LANG=C.UTF-8
 trap 'rm -rf "$HOME"' EXIT
 for wm in openbox xfwm4 marco; do
-  for pair in gedit:gedit gnome-text-editor:gnome-text-editor mousepad:mousepad evince:evince \
+  for pair in gedit:gedit gnome-text-editor:gnome-text-editor mousepad:mousepad pluma:pluma evince:evince \
               firefox-esr:Navigator qterminal:qterminal /usr/lib/qt6/bin/qdbusviewer:qdbusviewer \
-              gnome-terminal:gnome-terminal-server; do
+              gnome-terminal:gnome-terminal-server xterm:xterm; do
     program=${pair%%:*} class=${pair##*:}
     command -v "$program" >/dev/null || { echo "| $(basename "$program") | $wm | not installed |"; continue; }
     out=$(timeout 600 dbus-run-session -- "$build/bench/bench_minimize" "$runs" "$program" "$class" "$wm" 2>/dev/null || true)

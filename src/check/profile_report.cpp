@@ -32,6 +32,7 @@
 #include "platform_api/session_type.h"
 #include "platform/session/session_units.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform/shell/window_placer.h"
 #include "platform_api/shell.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
@@ -235,17 +236,21 @@ class Reporter {
 
   // Where workspace= reaches in this session.
   std::string WorkspacesHere() const {
-    const bool wayland = IsWaylandSession(std::getenv);
-    if (IsSwaySession(std::getenv)) return say_(t::kWorkspacesOnSway);
-    if (KWinPlaces()) return say_(t::kWorkspacesThroughKWin);
-    if (!CanMinimizeHere(std::getenv)) return say_(t::kWorkspacesWithoutX);
-    return say_(wayland ? t::kWorkspacesThroughXwayland : t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
+    switch (Placer()) {
+      case WindowPlacer::Sway: return say_(t::kWorkspacesOnSway);
+      case WindowPlacer::KWin: return say_(t::kWorkspacesThroughKWin);
+      case WindowPlacer::X11: return say_(t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
+      case WindowPlacer::Xwayland: return say_(t::kWorkspacesThroughXwayland, {std::getenv("DISPLAY")});
+      case WindowPlacer::Nobody:
+      case WindowPlacer::NobodyOnWayland: break;
+    }
+    return say_(t::kWorkspacesWithoutX);
   }
 
-  // Asked of KWin once, as the chooser asks it once.
-  bool KWinPlaces() const {
-    if (!kwinPlaces_) kwinPlaces_ = KWinPlacesWindows(std::getenv);
-    return *kwinPlaces_;
+  // Who places windows here, found once, as the chooser finds it once.
+  WindowPlacer Placer() const {
+    if (!placer_) placer_ = WindowPlacerHere(std::getenv, [] { return KWinPlacesWindows(std::getenv); });
+    return *placer_;
   }
 
   // Whether the last choice is kept, where, and what is kept now.
@@ -261,13 +266,15 @@ class Reporter {
   // Which programs the setting reaches in this session.
   std::string StartMinimizedHere(bool on) const {
     if (!on) return say_(t::kNo);
-    if (IsSwaySession(std::getenv)) return say_(t::kMinimizedOnSway);
-    if (KWinPlaces()) return say_(t::kMinimizedThroughKWin);
-    const bool wayland = IsWaylandSession(std::getenv);
-    if (CanMinimizeHere(std::getenv)) {
-      return say_(wayland ? t::kMinimizedThroughXwayland : t::kMinimizedOnX11, {std::getenv("DISPLAY")});
+    switch (Placer()) {
+      case WindowPlacer::Sway: return say_(t::kMinimizedOnSway);
+      case WindowPlacer::KWin: return say_(t::kMinimizedThroughKWin);
+      case WindowPlacer::X11: return say_(t::kMinimizedOnX11, {std::getenv("DISPLAY")});
+      case WindowPlacer::Xwayland: return say_(t::kMinimizedThroughXwayland, {std::getenv("DISPLAY")});
+      case WindowPlacer::Nobody: return say_(t::kMinimizedNowhere);
+      case WindowPlacer::NobodyOnWayland: return say_(t::kMinimizedNowhereOnWayland);
     }
-    return say_(wayland ? t::kMinimizedNowhereOnWayland : t::kMinimizedNowhere);
+    return say_(t::kMinimizedNowhere);
   }
 
   // Whether the session's user manager will give each program a unit of its own.
@@ -441,7 +448,7 @@ class Reporter {
   std::vector<std::string> warnings_;
   bool programBefore_ = false;  // the entry before starts a program
   std::optional<std::string> kept_;
-  mutable std::optional<bool> kwinPlaces_;
+  mutable std::optional<WindowPlacer> placer_;
   std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
 };

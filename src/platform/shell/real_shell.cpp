@@ -261,30 +261,8 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   after.units = &units_;
   after.record = &record_;
   after.program = program;
-  after.window.iconify = showMode == SW_SHOWMINIMIZED;
-  // sway has workspaces of its own, asked for over its IPC; X window managers through EWMH.
-  const bool onSway = IsSwaySession(std::getenv);
-  // sway has no minimised state: its scratchpad keeps a window out of sight.
-  const bool swayScratchpad = onSway && after.window.iconify;
-  if (onSway) after.window.iconify = false;
-  const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
-  const bool swayWorkspace = (wantsWorkspace || swayScratchpad) && onSway && workspaces_.Ensure();
-  // On Plasma's Wayland session KWin places native windows too, through its scripting.
-  const bool kwinPlaces = (wantsWorkspace || after.window.iconify || wish.tellShown) &&
-                          IsKWinWaylandSession(std::getenv) && KWinAnswers() && workspaces_.Ensure();
-  if ((swayWorkspace || kwinPlaces) && !workspaceHelperPlaced_) {
-    workspaceHelperPlaced_ = true;
-    units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
-  }
-  if (wish.workspace && *wish.workspace >= 1 && !onSway) {
-    after.window.desktop = static_cast<unsigned>(*wish.workspace - 1);
-  }
-  after.window.tellShown = wish.tellShown;
-  // Looked for as long as the entry after it waits, where that is longer.
-  if (wish.tellShown && wish.shownWithin) {
-    const long ms = std::min<long>(std::chrono::milliseconds(*wish.shownWithin).count(), contract::kLongestRequestLimitMs);
-    if (ms > minimizeLimitMs_) after.window.limitMs = ms;
-  }
+  const Placing placing = PlacingFor(showMode == SW_SHOWMINIMIZED, wish);
+  after.window = placing.x11;
   if (after.window.iconify || after.window.desktop || after.window.tellShown) {
     after.watcher = &minimize_;
     after.window.startupId = minimize_.NewStartupId();
@@ -296,33 +274,69 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
   if (after.window.tellShown && !after.window.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
-  const contract::WorkspaceRequest place =
-      swayScratchpad ? contract::WorkspaceRequest{after.pid, 0, true}
-                     : contract::WorkspaceRequest{after.pid, wish.workspace.value_or(0), false};
-  if (swayWorkspace && after.pid > 0 && !workspaces_.Send(contract::WorkspaceRequestLine(place)) &&
-      workspaces_.Open()) {
+  if (after.pid > 0 && !placing.workspaceRequests.empty() && !AskTheWorkspaceHelper(placing, after.pid)) {
     after.PassedOverBy(contract::kWorkspaceHelper);
-  }
-  if (kwinPlaces && after.pid > 0) {
-    std::string lines;
-    if (after.window.iconify) lines += contract::WorkspaceRequestLine({after.pid, 0, false, true});
-    if (wantsWorkspace) lines += contract::WorkspaceRequestLine({after.pid, *wish.workspace});
-    if (wish.tellShown) lines += contract::WorkspaceRequestLine({after.pid, 0, false, false, true});
-    if (workspaces_.Send(lines)) {
-      if (wish.tellShown) kwinTold_[lastKWinTold_ = after.pid] = WindowShown::NotYet;
-    } else if (workspaces_.Open()) {
-      after.PassedOverBy(contract::kWorkspaceHelper);
-    }
   }
   return result;
 }
 
-bool RealShell::KWinAnswers() {
-  if (kwinAnswers_) return *kwinAnswers_;
-  kwinAnswers_ = KWinPlacesWindows(std::getenv);
+RealShell::Placing RealShell::PlacingFor(bool minimised, const WindowWish& wish) {
+  Placing placing;
+  const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
+  const WindowPlacer placer = minimised || wantsWorkspace || wish.tellShown ? Placer() : WindowPlacer::Nobody;
+  // X11 programs, through the minimise helper: everywhere but on sway, which
+  // has workspaces of its own and no minimised state (its scratchpad instead).
+  const bool onSway = placer == WindowPlacer::Sway;
+  placing.x11.iconify = minimised && !onSway;
+  if (wantsWorkspace && !onSway) placing.x11.desktop = static_cast<unsigned>(*wish.workspace - 1);
+  placing.x11.tellShown = wish.tellShown;
+  // Looked for as long as the entry after it waits, where that is longer.
+  if (wish.tellShown && wish.shownWithin) {
+    const long ms = std::min<long>(std::chrono::milliseconds(*wish.shownWithin).count(), contract::kLongestRequestLimitMs);
+    if (ms > minimizeLimitMs_) placing.x11.limitMs = ms;
+  }
+  // Native windows, through the workspace helper: sway's IPC, KWin's scripting.
+  if (onSway && (wantsWorkspace || minimised) && workspaces_.Ensure()) {
+    placing.workspaceRequests.push_back(minimised ? contract::WorkspaceRequest{0, 0, true}
+                                                  : contract::WorkspaceRequest{0, *wish.workspace, false});
+  } else if (placer == WindowPlacer::KWin && workspaces_.Ensure()) {
+    if (minimised) placing.workspaceRequests.push_back({0, 0, false, true});
+    if (wantsWorkspace) placing.workspaceRequests.push_back({0, *wish.workspace});
+    if (wish.tellShown) {
+      placing.workspaceRequests.push_back({0, 0, false, false, true});
+      placing.kwinTells = true;
+    }
+  }
+  if (!placing.workspaceRequests.empty() && !workspaceHelperPlaced_) {
+    workspaceHelperPlaced_ = true;
+    units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
+  }
+  return placing;
+}
+
+bool RealShell::AskTheWorkspaceHelper(const Placing& placing, pid_t pid) {
+  std::string lines;
+  for (contract::WorkspaceRequest request : placing.workspaceRequests) {
+    request.pid = pid;
+    lines += contract::WorkspaceRequestLine(request);
+  }
+  if (workspaces_.Send(lines)) {
+    if (placing.kwinTells) kwinTold_[lastKWinTold_ = pid] = WindowShown::NotYet;
+    return true;
+  }
+  return !workspaces_.Open();
+}
+
+WindowPlacer RealShell::Placer() {
+  if (placer_) return *placer_;
+  bool asked = false, answered = false;
+  placer_ = WindowPlacerHere(std::getenv, [&] {
+    asked = true;
+    return answered = KWinPlacesWindows(std::getenv);
+  });
   // Native programs then start as they come; X11 ones are still minimised and placed.
-  if (!*kwinAnswers_) record_.Note("kwin-scripting=no-answer");
-  return *kwinAnswers_;
+  if (asked && !answered) record_.Note("kwin-scripting=no-answer");
+  return *placer_;
 }
 
 }  // namespace vorl

@@ -6,6 +6,7 @@
 #include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform/shell/window_placer.h"
 #include "platform_api/wait_news.h"
 #include "platform_api/start_log.h"
 #include "platform/shell/process_spawn.h"
@@ -54,11 +55,22 @@ class RealShell : public Shell {
   long minimizeLimitMs_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
-  // Whether KWin's scripting answers, asked once at first need.
-  bool KWinAnswers();
+  // Who places windows here, asked once at first need.
+  WindowPlacer Placer();
+  // What is asked for a program's windows: of the minimise helper (its X11
+  // windows) and of the workspace helper (requests whose pid is filled in
+  // once the program has started).
+  struct Placing {
+    contract::MinimizeRequest x11;
+    std::vector<contract::WorkspaceRequest> workspaceRequests;
+    bool kwinTells = false;  // KWin tells when the window shows
+  };
+  Placing PlacingFor(bool minimised, const WindowWish& wish);
+  // False when the helper took no more requests: the program was passed over.
+  bool AskTheWorkspaceHelper(const Placing& placing, pid_t pid);
 
   HelperChannel workspaces_;  // sway's workspaces and scratchpad; KWin's desktops and minimising
-  std::optional<bool> kwinAnswers_;
+  std::optional<WindowPlacer> placer_;
   pid_t lastKWinTold_ = 0;  // the program started last with tellShown, told through KWin
   std::map<pid_t, WindowShown> kwinTold_;
   bool helperPlaced_ = false;

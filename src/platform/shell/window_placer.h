@@ -1,0 +1,24 @@
+#pragma once
+// Who places a started program's windows in this session (minimised, on a
+// workspace, telling when one shows): decided once, carried out by the
+// chooser's shell and reported by vorlcheck.
+#include <functional>
+
+#include "platform_api/env_lookup.h"
+
+namespace vorl {
+
+enum class WindowPlacer {
+  Sway,           // sway's IPC: its workspaces, and its scratchpad for minimised
+  KWin,           // KWin's scripting, native windows and X11 ones; the X11 helper too
+  X11,            // the X11 helper, through the window manager (EWMH)
+  Xwayland,       // the X11 helper, for programs that use X11 through Xwayland
+  Nobody,         // no display the helper can reach
+  NobodyOnWayland,
+};
+
+// `kwinAnswers` is asked only on Plasma's Wayland session: whether KWin's
+// scripting answers (KWinPlacesWindows).
+WindowPlacer WindowPlacerHere(const EnvLookup& env, const std::function<bool()>& kwinAnswers);
+
+}  // namespace vorl
