@@ -30,8 +30,6 @@ constexpr int kXfconfTimeoutMs = 3000;
 constexpr std::chrono::milliseconds kAllDevices{4000};
 constexpr const char* kXfconf = "org.xfce.Xfconf";
 
-bool Named(std::string_view desktop, const char* name) { return g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0; }
-
 GVariant* CallKWin(GDBusConnection* bus, const std::string& path, const char* method, GVariant* args) {
   return g_dbus_connection_call_sync(bus, "org.kde.KWin", path.c_str(), "org.freedesktop.DBus.Properties", method,
                                      args, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr,
@@ -39,58 +37,6 @@ GVariant* CallKWin(GDBusConnection* bus, const std::string& path, const char* me
 }
 
 }  // namespace
-
-MouseRoute ChooseMouseRoute(const EnvLookup& env) {
-  const bool wayland = IsWaylandSession(env);
-  const char* desktops = env("XDG_CURRENT_DESKTOP");
-  std::string_view list = desktops ? desktops : "";
-  while (!list.empty()) {
-    std::size_t colon = list.find(':');
-    std::string_view desktop = list.substr(0, colon);
-    for (const char* gnomeLike : {"GNOME", "Unity", "Budgie", "Pantheon"}) {
-      if (Named(desktop, gnomeLike)) return MouseRoute::GnomeSetting;
-    }
-    if (Named(desktop, "X-Cinnamon")) return MouseRoute::CinnamonSetting;
-    // These three run on X11 only here; on Wayland they offer no setting of ours.
-    if (Named(desktop, "MATE")) return wayland ? MouseRoute::None : MouseRoute::MateSetting;
-    if (Named(desktop, "XFCE")) return wayland ? MouseRoute::None : MouseRoute::Xfconf;
-    if (Named(desktop, "LXQt")) return wayland ? MouseRoute::None : MouseRoute::LxqtSession;
-    if (Named(desktop, "KDE")) return wayland ? MouseRoute::KWin : MouseRoute::PlasmaX11;
-    if (Named(desktop, "sway")) return MouseRoute::Sway;
-    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-  }
-  // Debian's sway session names no desktop, but sway always offers its IPC.
-  if (IsSwaySession(env)) return MouseRoute::Sway;
-  return wayland ? MouseRoute::None : MouseRoute::X11PointerMap;
-}
-
-std::string DescribeMouseRoute(MouseRoute route) {
-  switch (route) {
-    case MouseRoute::GnomeSetting:
-      return "GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)";
-    case MouseRoute::MateSetting:
-      return "MATE's mouse setting (org.mate.peripherals-mouse left-handed)";
-    case MouseRoute::CinnamonSetting:
-      return "Cinnamon's mouse setting (org.cinnamon.desktop.peripherals.mouse left-handed)";
-    case MouseRoute::Xfconf:
-      return "Xfce's mouse setting (xfconf pointers)";
-    case MouseRoute::LxqtSession:
-      return "LXQt's mouse setting (session.conf [Mouse] left_handed, applied at LXQt's next start) "
-             "and the X server's pointer map now";
-    case MouseRoute::KWin:
-      return "KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login";
-    case MouseRoute::PlasmaX11:
-      return "Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the "
-             "X server's pointer map now";
-    case MouseRoute::Sway:
-      return "sway's IPC (input type:pointer left_handed)";
-    case MouseRoute::X11PointerMap:
-      return "the X server's pointer map (buttons 1 and 3)";
-    case MouseRoute::None:
-      break;
-  }
-  return "nothing: this Wayland desktop offers no way to set it, so SwapMouse has no effect here";
-}
 
 MouseRouteHere FindMouseRouteHere(const EnvLookup& env) {
   MouseRouteHere here{ChooseMouseRoute(env)};
@@ -116,31 +62,6 @@ const char* DescribeMouseFallback(MouseFallback fallback) {
     case MouseFallback::None: break;
   }
   return "";
-}
-
-const char* MouseRouteName(MouseRoute route) {
-  switch (route) {
-    case MouseRoute::GnomeSetting: return "gnome-setting";
-    case MouseRoute::MateSetting: return "mate-setting";
-    case MouseRoute::CinnamonSetting: return "cinnamon-setting";
-    case MouseRoute::Xfconf: return "xfconf";
-    case MouseRoute::LxqtSession: return "lxqt-session";
-    case MouseRoute::PlasmaX11: return "plasma-x11";
-    case MouseRoute::KWin: return "kwin";
-    case MouseRoute::Sway: return "sway";
-    case MouseRoute::X11PointerMap: return "pointer-map";
-    case MouseRoute::None: break;
-  }
-  return "none";
-}
-
-const char* LeftHandedSchema(MouseRoute route) {
-  switch (route) {
-    case MouseRoute::GnomeSetting: return "org.gnome.desktop.peripherals.mouse";
-    case MouseRoute::MateSetting: return "org.mate.peripherals-mouse";
-    case MouseRoute::CinnamonSetting: return "org.cinnamon.desktop.peripherals.mouse";
-    default: return nullptr;
-  }
 }
 
 bool HasSettingsSchema(const char* schema) {
