@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
+#include <random>
 #include <sstream>
 
 #include "check/start_plan.h"
@@ -94,6 +95,63 @@ INSTANTIATE_TEST_SUITE_P(DisplayManagers, SessionConditions, testing::Values(
     Session{"GdmUbuntuOnXorg", "ubuntu:GNOME", "x11", {"gnome", "x11", "this-machine", "all-day", "common"}},
     Session{"StartxFromAConsole", nullptr, "tty", {"not-gnome", "x11", "this-machine", "all-day", "common"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Profiles made from the words of a profile at random, with a seed of their
+// own each: vorlcheck --plan, run before the chooser, writes the record the
+// chooser then writes, line for line.
+class PlanCorpus : public test::ChooserDesktopTest {};
+
+std::string GeneratedProfile(unsigned seed, const std::string& recorder) {
+  std::mt19937 random(seed);
+  auto pick = [&](std::initializer_list<const char*> words) { return *(words.begin() + random() % words.size()); };
+  const int configurations = 1 + static_cast<int>(random() % 3);
+  std::string text = "[Options]\nCountdown=0\n";
+  text += std::string("Default=") + pick({"C0", "C1", "C2", "Gone"}) + "\n";
+  text += std::string("Common=") + pick({"NONE", "T", "Missing"}) + "\n";
+  text += std::string("StartMinimized=") + pick({"0", "1"}) + "\n[Configurations]\n";
+  for (int c = 0; c < configurations; ++c) text += std::to_string(c + 1) + "=C" + std::to_string(c) + "\n";
+  auto entries = [&](const std::string& section) {
+    text += "[" + section + "]\n";
+    text += std::string("SwapMouse=") + pick({"0", "1", "x"}) + "\n";
+    const int count = static_cast<int>(random() % 5);
+    for (int e = 0; e < count; ++e) {
+      const std::string key = section + "e" + std::to_string(e);
+      text += key + "=" + key + ",";
+      if (random() % 4 == 0) {
+        text += "\"/nonexistent/vorl-" + key + "\" optional";
+      } else {
+        text += "\"" + recorder + " " + key + "\"";
+      }
+      text += pick({"", "", " normal", " minimized", " workspace=2", " desktop=XFCE", " not-desktop=XFCE",
+                    " host=no-such-machine", " hours=0-24", " session=x11", " session=wayland", " delay=0"});
+      text += "\n";
+    }
+  };
+  for (int c = 0; c < configurations; ++c) entries("C" + std::to_string(c));
+  entries("T");
+  return text;
+}
+
+TEST_F(PlanCorpus, ThePlanIsTheRecordOfTheStartThatFollows) {
+  setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
+  setenv("XDG_SESSION_TYPE", "x11", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  for (unsigned seed = 1; seed <= 16; ++seed) {
+    const std::string profile = GeneratedProfile(seed, test::RecorderPath());
+    SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + profile);
+    dir_.Write("config/VORL.INI", profile);
+    const auto planned = dir_.path() / "plan.txt";
+    ASSERT_EQ(test::RunTool({"sh", "-c", "exec \"$0\" --plan > \"$1\"", vorlcheck, planned.string()}), 0);
+    const auto errors = dir_.path() / "errors.txt";
+    ASSERT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
+    const std::vector<std::string> lines = RecordLines(test::ReadFile(errors));
+    ASSERT_GE(lines.size(), 2u) << "the start and the mouse, at least";
+    EXPECT_EQ(RecordLines(test::ReadFile(planned)), lines);
+  }
+  unsetenv("XDG_CURRENT_DESKTOP");
+  unsetenv("XDG_SESSION_TYPE");
+}
 
 }  // namespace
 }  // namespace vorl
