@@ -1,4 +1,5 @@
 #include "platform/sway/sway_ipc.h"
+#include "platform/sway/json.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -149,18 +150,13 @@ CommandResult RunCommand(const std::string& socketPath, const std::string& comma
 }
 
 bool CommandsSucceeded(std::string_view payload) {
-  const std::string_view key = "\"success\"";
-  std::size_t found = 0;
-  for (std::size_t at = payload.find(key); at != std::string_view::npos; at = payload.find(key, at + 1)) {
-    std::size_t i = at + key.size();
-    while (i < payload.size() && (payload[i] == ' ' || payload[i] == '\n' || payload[i] == '\t')) ++i;
-    if (i >= payload.size() || payload[i] != ':') return false;
-    ++i;
-    while (i < payload.size() && (payload[i] == ' ' || payload[i] == '\n' || payload[i] == '\t')) ++i;
-    if (payload.substr(i, 4) != "true") return false;
-    ++found;
+  auto reply = ParseJson(payload);
+  if (!reply || reply->kind != Json::Kind::Array || reply->items.empty()) return false;
+  for (const Json& result : reply->items) {
+    const Json* success = result.Member("success");
+    if (!success || !success->IsTrue()) return false;
   }
-  return found > 0;
+  return true;
 }
 
 }  // namespace vorl::sway
