@@ -1,7 +1,10 @@
 #include "platform/sway/json.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+
+#include "text/utf8.h"
 
 namespace vorl::sway {
 namespace {
@@ -91,24 +94,6 @@ class Reader {
     return json;
   }
 
-  static void AppendUtf8(std::string& out, unsigned long code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   std::optional<unsigned long> Hex4() {
     if (at_ + 4 > text_.size()) return std::nullopt;
     unsigned long code = 0;
@@ -156,7 +141,7 @@ class Reader {
           } else if (*code >= 0xDC00 && *code < 0xE000) {
             return std::nullopt;
           }
-          AppendUtf8(out, *code);
+          AppendUtf8(out, static_cast<std::uint32_t>(*code));
           break;
         }
         default: return std::nullopt;
