@@ -176,7 +176,7 @@ class Reader {
       if (!name || !Take(':')) return std::nullopt;
       auto value = Value(depth + 1);
       if (!value) return std::nullopt;
-      json.members.emplace_back(std::move(*name), std::move(*value));
+      json.members.push_back({std::move(*name), std::move(*value)});
     } while (Take(','));
     if (!Take('}')) return std::nullopt;
     return json;
@@ -190,8 +190,8 @@ class Reader {
 
 const Json* Json::Member(std::string_view name) const {
   if (kind != Kind::Object) return nullptr;
-  for (const auto& [n, value] : members) {
-    if (n == name) return &value;
+  for (const JsonMember& member : members) {
+    if (member.name == name) return &member.value;
   }
   return nullptr;
 }
