@@ -227,8 +227,10 @@ bool Iconifier::GoesWithItsOwner(xcb_window_t w) {
                       (marked != marked_.end() && marked->second.target == i && marked->second.iconic);
     if (!ours) continue;
     // Kept iconic, or not shown yet: its dialog is not to be on screen alone.
-    if (State(owner.front()) == kNormalState) return false;
-    if (State(w) == kNormalState) RequestIconic(w);
+    // An owner still shown is being asked: its dialogs go once it is iconic.
+    auto& dialogs = dialogs_[owner.front()];
+    if (std::find(dialogs.begin(), dialogs.end(), w) == dialogs.end()) dialogs.push_back(w);
+    if (State(owner.front()) != kNormalState && State(w) == kNormalState) RequestIconic(w);
     return true;
   }
   return false;
@@ -484,6 +486,8 @@ void Iconifier::OnDestroy(const xcb_destroy_notify_event_t& e) {
 // program's limit: its other top-level windows are considered again, those
 // already there and those to come.
 void Iconifier::Forget(xcb_window_t w) {
+  dialogs_.erase(w);
+  for (auto& [owner, dialogs] : dialogs_) dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), w), dialogs.end());
   bool reopened = false;
   const auto now = Clock::now();
   for (Target& t : targets_) {
@@ -550,7 +554,13 @@ void Iconifier::Tick() {
 bool Iconifier::IconicSettled(Target& t, Clock::time_point now, bool mappedAgain) {
   int state = State(t.chosen);
   if (state == static_cast<int>(kIconicState)) {
-    if (t.iconicSince == Clock::time_point{}) t.iconicSince = now;
+    if (t.iconicSince == Clock::time_point{}) {
+      t.iconicSince = now;
+      // Its dialogs that came while it was still shown go with it now.
+      for (xcb_window_t dialog : dialogs_[t.chosen]) {
+        if (State(dialog) == kNormalState) RequestIconic(dialog);
+      }
+    }
     return now - t.iconicSince >= kSettle;
   }
   // Not iconic (yet, or mapped again by the program): ask, and ask again.

@@ -127,6 +127,8 @@ class Iconifier {
       desktop_, desktopCount_;
   std::vector<Target> targets_;
   std::map<xcb_window_t, Marked> marked_;
+  // The dialogs (transients) of windows kept iconic, by their owner.
+  std::map<xcb_window_t, std::vector<xcb_window_t>> dialogs_;
   std::map<xcb_window_t, bool> watched_;  // every window seen, and whether it was passed over for good
   // In a frame of the window manager's: managed, though a window placed on a
   // workspace not shown may be neither mapped nor given a WM_STATE (openbox).

@@ -6,7 +6,8 @@
 // --to-tray withdraws its window once it is iconic and shows it again 1 s
 // later, as a program started to its tray does when the user clicks it.
 // --question also shows a dialog "argv[1]-question", transient for the main
-// window, as vlc asks its first-start question.
+// window, at once, as vlc asks its first-start question; --question-later
+// shows it once the main window is iconic.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -41,14 +42,24 @@ static xcb_window_t Show(xcb_connection_t* c, const std::string& title, bool wit
   return w;
 }
 
+static void WaitUntilIconic(xcb_connection_t* c, xcb_window_t w) {
+  xcb_atom_t wmState = Atom(c, "WM_STATE");
+  for (bool iconic = false; !iconic; usleep(20000)) {
+    auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr);
+    iconic = r && xcb_get_property_value_length(r) >= 4 && *static_cast<uint32_t*>(xcb_get_property_value(r)) == 3;
+    free(r);
+  }
+}
+
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window";
-  bool withStartupId = true, splash = false, toTray = false, question = false;
+  bool withStartupId = true, splash = false, toTray = false, question = false, later = false;
   for (int i = 2; i < argc; ++i) {
     withStartupId = withStartupId && std::strcmp(argv[i], "--no-startup-id") != 0;
     splash = splash || std::strcmp(argv[i], "--splash") == 0;
     toTray = toTray || std::strcmp(argv[i], "--to-tray") == 0;
-    question = question || std::strcmp(argv[i], "--question") == 0;
+    later = later || std::strcmp(argv[i], "--question-later") == 0;
+    question = question || later || std::strcmp(argv[i], "--question") == 0;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) return 1;
@@ -61,12 +72,7 @@ int main(int argc, char** argv) {
     xcb_flush(c);
   } else if (toTray) {
     xcb_window_t w = Show(c, title, withStartupId);
-    xcb_atom_t wmState = Atom(c, "WM_STATE");
-    for (bool iconic = false; !iconic; usleep(20000)) {
-      auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr);
-      iconic = r && xcb_get_property_value_length(r) >= 4 && *static_cast<uint32_t*>(xcb_get_property_value(r)) == 3;
-      free(r);
-    }
+    WaitUntilIconic(c, w);
     // Withdrawn as ICCCM has it: unmapped, and told to the root.
     xcb_unmap_window(c, w);
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -82,7 +88,7 @@ int main(int argc, char** argv) {
     xcb_flush(c);
   } else if (question) {
     xcb_window_t main = Show(c, title, withStartupId);
-    usleep(100000);
+    if (later) WaitUntilIconic(c, main);
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_window_t dialog = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, dialog, screen->root, 40, 40, 150, 80, 1,

@@ -107,7 +107,9 @@ TEST(Iconifier, AWindowFoundBeforeItsMakingIsReadKeepsTheProgramsOwnHints) {
 // A window manager that now and then passes over a request to iconify, as
 // marco does: played by the test, which no real manager does on demand. The
 // request is asked again within a frame or so, not after the helper's
-// spacing; and where every request is passed over they do not storm.
+// spacing; and where every request is passed over they do not storm. A
+// dialog the program shows while its window is still shown goes iconic once
+// the window is.
 TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
@@ -121,8 +123,12 @@ TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
     xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, value);
   };
 
-  for (const bool honourSecond : {true, false}) {
-    SCOPED_TRACE(honourSecond ? "the second request honoured" : "every request passed over");
+  enum class Case { SecondHonoured, NoneHonoured, WithADialog };
+  for (const Case c : {Case::SecondHonoured, Case::NoneHonoured, Case::WithADialog}) {
+    const bool honourSecond = c == Case::SecondHonoured;
+    SCOPED_TRACE(c == Case::SecondHonoured ? "the second request honoured"
+                 : c == Case::NoneHonoured ? "every request passed over"
+                                           : "a dialog shown with the window");
     XConnection helperSide(server.display().c_str());
     minimize::Iconifier iconifier(helperSide);
     iconifier.AddTarget(getpid(), "vorl-test-id", std::chrono::seconds(10));
@@ -130,6 +136,16 @@ TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
     const xcb_window_t w = xcb_generate_id(program.get());
     MakeWindowWithStartupId(program, w);
     xcb_map_window(program.get(), w);
+    xcb_window_t dialog = 0;
+    if (c == Case::WithADialog) {
+      dialog = xcb_generate_id(program.get());
+      xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(program.get())).data;
+      xcb_create_window(program.get(), XCB_COPY_FROM_PARENT, dialog, screen->root, 0, 0, 50, 50, 0,
+                        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+      xcb_change_property(program.get(), XCB_PROP_MODE_REPLACE, dialog, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                          32, 1, &w);
+      xcb_map_window(program.get(), dialog);
+    }
     xcb_flush(program.get());
 
     std::vector<std::chrono::steady_clock::time_point> requests;
@@ -150,9 +166,12 @@ TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
             xcb_map_window(manager.get(), asked);
           } else if (type == XCB_CLIENT_MESSAGE) {
             auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-            if (m->type == changeState && m->data.data32[0] == 3) {
+            if (m->type == changeState && m->data.data32[0] == 3 && m->window == dialog) {
+              xcb_unmap_window(manager.get(), dialog);
+              setState(dialog, 3);
+            } else if (m->type == changeState && m->data.data32[0] == 3) {
               requests.push_back(std::chrono::steady_clock::now());
-              if (honourSecond && requests.size() == 2) {
+              if ((honourSecond && requests.size() == 2) || c == Case::WithADialog) {
                 xcb_unmap_window(manager.get(), m->window);
                 setState(m->window, 3);
               }
@@ -164,14 +183,19 @@ TEST(Iconifier, ARequestPassedOverIsAskedAgainSoonAndRequestsNeverStorm) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
     };
-    run(honourSecond ? std::chrono::milliseconds(600) : std::chrono::milliseconds(1500));
-    ASSERT_GE(requests.size(), 2u);
-    if (honourSecond) {
+    run(c == Case::NoneHonoured ? std::chrono::milliseconds(1500) : std::chrono::milliseconds(600));
+    if (c == Case::WithADialog) {
+      EXPECT_EQ(manager.State(w), 3);
+      EXPECT_EQ(manager.State(dialog), 3) << "the dialog was left on screen";
+      xcb_destroy_window(program.get(), dialog);
+    } else if (honourSecond) {
+      ASSERT_GE(requests.size(), 2u);
       EXPECT_EQ(manager.State(w), 3);
       // The spacing between requests that are not told of anything is 150 ms.
       EXPECT_LT(requests[1] - requests[0], std::chrono::milliseconds(100));
       EXPECT_EQ(requests.size(), 2u);
     } else {
+      ASSERT_GE(requests.size(), 2u);
       // A few at once a while, then the spacing: nowhere near one a tick.
       EXPECT_LE(requests.size(), 60u);
     }

@@ -140,15 +140,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Minimized, testing::Combine(
 // A program that asks a question at its first start (vlc): the dialog,
 // transient for the window taken, goes iconic with it. xfwm4 would show it
 // on its own.
-class WithAQuestion : public RealPrograms, public testing::WithParamInterface<WindowManagerKind> {};
+// Asked at once, while the window may still be shown, and asked once it is iconic.
+class WithAQuestion : public RealPrograms,
+                      public testing::WithParamInterface<std::tuple<WindowManagerKind, const char*>> {};
 
 TEST_P(WithAQuestion, TheDialogOfTheMinimisedWindowIsNotLeftOnScreen) {
-  test::WindowManager wm(server_.display(), GetParam());
+  test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
   ASSERT_TRUE(wm.ok());
   {
     RealShell shell(kHelper, 30000);
-    ASSERT_EQ(shell.ShellExecute(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window", "asking --question",
-                                 SW_SHOWMINIMIZED), 33);
+    ASSERT_EQ(shell.ShellExecute(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_window",
+                                 std::string("asking ") + std::get<1>(GetParam()), SW_SHOWMINIMIZED), 33);
   }
   test::X11Look& look = *look_;
   xcb_window_t main = 0, question = 0;
@@ -162,9 +164,13 @@ TEST_P(WithAQuestion, TheDialogOfTheMinimisedWindowIsNotLeftOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, WithAQuestion,
-                         testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4,
-                                         WindowManagerKind::Marco),
-                         [](const auto& info) { return test::WindowManagerName(info.param); });
+                         testing::Combine(testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Xfwm4,
+                                                          WindowManagerKind::Marco),
+                                          testing::Values("--question", "--question-later")),
+                         [](const auto& info) {
+                           return test::WindowManagerName(std::get<0>(info.param)) +
+                                  (std::string(std::get<1>(info.param)) == "--question" ? "_AtOnce" : "_Later");
+                         });
 
 // The Common configuration's programs start minimised too.
 TEST_F(RealPrograms, TheCommonConfigurationsProgramsToo) {
