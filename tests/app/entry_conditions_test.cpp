@@ -75,7 +75,9 @@ TEST_P(SessionConditions, WhatDoesNotBelongIsPassedOverAndThePlanSaysSo) {
              "[T]\nt=T,\"" + r + " common\" not-desktop=XFCE\n");
   const auto errors = dir_.path() / "errors.txt";
   EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
-  EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir_.path() / "record.txt"))),
+  // The program started last may not have written its record when the chooser ends.
+  EXPECT_EQ(test::FirstArguments(test::WaitForStartRecords(dir_.path() / "record.txt", GetParam().started.size(),
+                                                           std::chrono::seconds(5))),
             GetParam().started);
 
   const std::string record = test::ReadFile(errors);

@@ -45,6 +45,12 @@ class RealWaits : public test::ChooserDesktopTest {
     return Eventually([&] { return test::ReadFile(errors_).find(text) != std::string::npos; }, ms);
   }
   std::vector<std::string> Started() { return test::FirstArguments(test::ReadStartRecords(record_)); }
+  // Once the chooser has ended: the program it started last may not have
+  // written its record yet.
+  void ExpectStartedOnceEnded(const std::vector<std::string>& expected) {
+    EXPECT_EQ(test::FirstArguments(test::WaitForStartRecords(record_, expected.size(), std::chrono::seconds(5))),
+              expected);
+  }
   bool ChooserOnScreen() {
     test::X11Look x(server_.display());
     for (xcb_window_t w : x.Children(x.root())) {
@@ -101,7 +107,7 @@ TEST_P(TrayWaits, TheTrayStartedLaterLetsTheWaitingEntryThenTheMouseAndCommonGoO
 
   pid_t tray = StartTray();
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b", "t"}));
+  ExpectStartedOnceEnded({"a", "b", "t"});
   EXPECT_EQ(test::FirstPointerButton(server_.display()), 3);
   EXPECT_TRUE(RecordSays("waited for=tray entry=\"b\"", 0));
   kill(tray, SIGTERM);
@@ -140,7 +146,7 @@ TEST_F(RealWaits, ABoxComesUpWhileTheChooserIsHiddenAndTheRestGoesOnOnceItIsAnsw
   // The window manager gives the box the focus; Return presses its OK.
   ASSERT_EQ(test::RunTool({"xdotool", "key", "Return"}), 0);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "c"}));
+  ExpectStartedOnceEnded({"a", "c"});
   EXPECT_TRUE(RecordSays("delayed entry=\"c\"", 0));
 }
 
@@ -167,7 +173,7 @@ TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
     ASSERT_EQ(test::RunTool(command), 0) << ip.front();
   }
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  ExpectStartedOnceEnded({"a", "b"});
   EXPECT_TRUE(RecordSays("waited for=network entry=\"b\"", 0));
 }
 
@@ -219,7 +225,7 @@ TEST_F(RealWaits, AWindowLaterThanThirtySecondsEndsALongerWait) {
   pid_t chooser = test::StartChooser(errors_);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(80)), 0);
   EXPECT_TRUE(RecordSays("waited for=window entry=\"l\"", 0)) << test::ReadFile(errors_);
-  EXPECT_EQ(Started(), std::vector<std::string>{"l"});
+  ExpectStartedOnceEnded({"l"});
   test::X11Look x(server_.display());
   if (pid_t owner = x.Pid(x.Find("late")); owner > 0) kill(owner, SIGTERM);
 }
@@ -235,7 +241,7 @@ TEST_F(RealWaits, ASystemBusThatNeverAnswersHoldsNothingUp) {
   // No route either, so that the wait is the bus's and its timeout's alone.
   pid_t chooser = test::StartProgram({"unshare", "-n", "--", VORL_BOOT_BINARY}, errors_);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(20)), 0);
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  ExpectStartedOnceEnded({"a", "b"});
   const std::string record = test::ReadFile(errors_);
   // Tried once, not on every look.
   const std::string told = "no-answer party=\"system bus\"";
@@ -272,7 +278,7 @@ TEST_F(RealWaits, NetworkManagerSayingConnectedEndsTheWait) {
   EXPECT_EQ(Started(), std::vector<std::string>{"a"});
   ASSERT_EQ(kill(manager.pid, SIGUSR1), 0);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(20)), 0);
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  ExpectStartedOnceEnded({"a", "b"});
   EXPECT_TRUE(RecordSays("waited for=network entry=\"b\"", 0));
 }
 

@@ -15,8 +15,10 @@ namespace {
 
 class RecordStreams : public test::ChooserDesktopTest {
  protected:
-  std::vector<std::string> Started() {
-    return test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir_.path() / "record.txt")));
+  // Once the chooser has ended: the program it started last may not have
+  // written its record yet.
+  std::vector<std::string> Started(std::size_t expected) {
+    return test::FirstArguments(test::WaitForStartRecords(dir_.path() / "record.txt", expected, std::chrono::seconds(5)));
   }
 };
 
@@ -34,7 +36,7 @@ TEST_F(RecordStreams, AnErrorStreamNobodyReadsHoldsNoStartUp) {
   pid_t chooser = test::StartProgramWithStreams({VORL_BOOT_BINARY}, 1, fds[1]);
   close(fds[1]);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(60)), 0);
-  EXPECT_EQ(Started(), std::vector<std::string>{"last"});
+  EXPECT_EQ(Started(1), std::vector<std::string>{"last"});
   close(fds[0]);
 }
 
@@ -47,7 +49,7 @@ TEST_F(RecordStreams, ClosedOutputAndErrorEndInNoFileOfOursAndTheStartEnds) {
   pid_t chooser = test::StartProgramWithStreams({VORL_BOOT_BINARY}, -1, -1);
   EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
   unsetenv("XDG_STATE_HOME");
-  EXPECT_EQ(Started(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Started(2), (std::vector<std::string>{"a", "b"}));
   for (const auto& file : std::filesystem::recursive_directory_iterator(dir_.path())) {
     if (!file.is_regular_file()) continue;
     EXPECT_EQ(test::ReadFile(file.path()).find("vorlboot:"), std::string::npos) << file.path();
