@@ -27,7 +27,7 @@
 #include "platform/mouse/desktop_mouse.h"
 #include "platform/shell/open_plan.h"
 #include "platform/ini/real_profile_service.h"
-#include "platform/xdg/base_dirs.h"
+#include "platform/xdg/autostart_programs.h"
 #include "platform/session/session_bus.h"
 #include "platform_api/session_type.h"
 #include "platform/session/session_units.h"
@@ -95,42 +95,6 @@ std::string Describe(const OpenPlan& plan, const Words& say) {
       break;
   }
   return {};
-}
-
-// The file name of the program a command line runs, past an env(1) wrapper
-// and its assignments.
-std::string ProgramOf(const std::vector<std::string>& argv) {
-  std::size_t i = 0;
-  while (i < argv.size() && std::filesystem::path(argv[i]).filename() == "env") {
-    ++i;
-    while (i < argv.size() && (argv[i].find('=') != std::string::npos || argv[i].rfind("-", 0) == 0)) ++i;
-  }
-  return i < argv.size() ? std::filesystem::path(argv[i]).filename().string() : std::string();
-}
-
-// The session's own autostart entries, each name once, the user's first:
-// the program each starts (its file name), and the entry's path.
-std::map<std::string, std::string> AutostartPrograms() {
-  std::set<std::string> names;
-  std::map<std::string, std::string> programs;
-  for (const std::string& folder : ConfigFolders(std::getenv)) {
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder + "/autostart", error)) {
-      if (file.path().extension() != ".desktop" || !names.insert(file.path().filename().string()).second) continue;
-      g_autoptr(GKeyFile) keys = g_key_file_new();
-      if (g_key_file_load_from_file(keys, file.path().c_str(), G_KEY_FILE_NONE, nullptr) &&
-          !g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr)) {
-        g_autofree char* exec =
-            g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
-        g_auto(GStrv) argv = nullptr;
-        if (exec && g_shell_parse_argv(exec, nullptr, &argv, nullptr)) {
-          std::string program = ProgramOf(std::vector<std::string>(argv, argv + g_strv_length(argv)));
-          if (!program.empty()) programs.emplace(program, file.path().string());
-        }
-      }
-    }
-  }
-  return programs;
 }
 
 // The options of an entry, as the start will follow them.
@@ -405,7 +369,7 @@ class Reporter {
   // A program the session's autostart also starts would run twice.
   void WarnIfAutostarted(const OpenPlan& plan, const std::string& key, const std::string& configuration) {
     if (plan.kind != OpenPlan::Kind::Program && plan.kind != OpenPlan::Kind::DesktopEntry) return;
-    if (!autostart_) autostart_ = AutostartPrograms();
+    if (!autostart_) autostart_ = AutostartPrograms(std::getenv);
     std::string program = ProgramOf(plan.arguments);
     if (plan.kind == OpenPlan::Kind::DesktopEntry) {
       const char* executable = plan.application ? g_app_info_get_executable(plan.application.get()) : nullptr;
