@@ -98,7 +98,21 @@ if pause is None or cont is None or not has(pause, S.STATE_SHOWING) or has(cont,
     fail("Pause is not the button shown while counting")
 pause.queryAction().doAction(0)
 eventually("Continue did not take Pause's place", lambda: has(cont, S.STATE_SHOWING) and not has(pause, S.STATE_SHOWING))
-held = count()
+
+def held_still():
+    # A tick just before the press may reach the bus after it, on a loaded machine.
+    first = count()
+    time.sleep(1.2)
+    return first if count() == first else None
+
+
+held = None
+for _ in range(5):
+    held = held_still()
+    if held is not None:
+        break
+if held is None:
+    fail("the count ran on after Pause")
 time.sleep(2.5)  # more than two ticks: a count still running would show it
 if count() != held:
     fail(f"the count ran on after Pause: {held}, then {count()}")
