@@ -177,8 +177,9 @@ std::string MouseSettingHere(const Words& say) {
   const MouseRouteHere here = FindMouseRouteHere(std::getenv);
   const std::string way = say(DescribeMouseRoute(here.chosen).c_str());
   if (here.fallback == MouseFallback::None) return way;
-  const std::string instead = IsWaylandSession(std::getenv) ? say(t::kNothingIsSet)
-                                                            : say(DescribeMouseRoute(MouseRoute::X11PointerMap).c_str());
+  // The route a start takes instead; where that is still the desktop's, it is tried and fails.
+  const std::string instead =
+      here.taken == here.chosen ? say(t::kNothingIsSet) : say(DescribeMouseRoute(here.taken).c_str());
   return say(t::kMouseFallsBack, {way, say(DescribeMouseFallback(here.fallback)), instead});
 }
 

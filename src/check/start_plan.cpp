@@ -8,6 +8,7 @@
 #include "platform/ini/real_profile_service.h"
 #include "platform/mouse/desktop_mouse.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform/shell/window_placer.h"
 #include "platform/shell/open_plan.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
@@ -66,7 +67,7 @@ class PlanShell : public Shell {
     OpenPlan plan = PlanOpen(program, parameters);
     if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
     record_.Note("started program=" + LogQuoted(program));
-    watched_ = wish.tellShown && CanMinimizeHere(std::getenv);
+    watched_ = wish.tellShown && ShownIsToldHere(Placer(), std::getenv);
     return shell_result::kStarted;
   }
   std::optional<std::uint16_t> RefusalAhead(const std::string& program,
@@ -77,8 +78,15 @@ class PlanShell : public Shell {
   WindowShown LastProgramWindow() override { return watched_ ? WindowShown::NotYet : WindowShown::CannotTell; }
 
  private:
+  // Asked once, as the chooser's shell asks it.
+  WindowPlacer Placer() {
+    if (!placer_) placer_ = WindowPlacerHere(std::getenv, [] { return KWinPlacesWindows(std::getenv); });
+    return *placer_;
+  }
+
   StartLog& record_;
   bool watched_ = false;
+  std::optional<WindowPlacer> placer_;
 };
 
 class PlanMouse : public MouseButtons {

@@ -13,4 +13,8 @@ WindowPlacer WindowPlacerHere(const EnvLookup& env, const std::function<bool()>&
   return wayland ? WindowPlacer::NobodyOnWayland : WindowPlacer::Nobody;
 }
 
+bool ShownIsToldHere(WindowPlacer placer, const EnvLookup& env) {
+  return placer == WindowPlacer::KWin || CanMinimizeHere(env);
+}
+
 }  // namespace vorl

@@ -21,4 +21,9 @@ enum class WindowPlacer {
 // scripting answers (KWinPlacesWindows).
 WindowPlacer WindowPlacerHere(const EnvLookup& env, const std::function<bool()>& kwinAnswers);
 
+// Whether the window of a program started to be told of (an after=window
+// entry after it) is watched here: by KWin where it places windows, and by
+// the X11 helper wherever there is an X display.
+bool ShownIsToldHere(WindowPlacer placer, const EnvLookup& env);
+
 }  // namespace vorl
