@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/process.h"
 #include "support/window_manager.h"
 #include "support/xvfb.h"
 
@@ -97,43 +98,6 @@ int ShowWindowAndStamp() {
     std::ofstream(std::getenv("VORL_WINDOW_PID_FILE")) << getpid() << "\n";
   }
   return 0;
-}
-
-struct Chooser {
-  pid_t pid = -1;
-  fs::path errors;
-};
-
-Chooser Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& errors) {
-  // What the last one said must not be read as this one's.
-  fs::remove(errors);
-  Chooser chooser{fork(), errors};
-  if (chooser.pid == 0) {
-    for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-    int devnull = open("/dev/null", O_WRONLY);
-    int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(devnull, 1);
-    dup2(err, 2);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  return chooser;
-}
-
-bool Ended(pid_t pid, int ms) {
-  return Within(ms, [&] { return waitpid(pid, nullptr, WNOHANG) == pid; });
-}
-
-void End(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  if (!Ended(pid, 3000)) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
 }
 
 // CPU time in ms and context switches of all of `pid`'s threads.
@@ -231,10 +195,14 @@ int main(int argc, char** argv) {
   }
   vorl::test::WindowManager openbox(xvfb.display());
   Conditions conditions(xvfb.display());
-  const std::vector<std::string> env = {
-      "DISPLAY=" + xvfb.display(), "XDG_CONFIG_HOME=" + (dir / "config").string(),
-      "XDG_CONFIG_DIRS=" + (dir / "empty").string(), "VORL_STAMP_FILE=" + stamps.string(),
-      "VORL_WINDOW_PID_FILE=" + windowPid.string(), "XDG_CURRENT_DESKTOP=", "XDG_SESSION_TYPE=x11"};
+  // The choosers and what they start inherit these.
+  for (const auto& [name, value] : std::vector<std::pair<const char*, std::string>>{
+           {"DISPLAY", xvfb.display()}, {"XDG_CONFIG_HOME", (dir / "config").string()},
+           {"XDG_CONFIG_DIRS", (dir / "empty").string()}, {"VORL_STAMP_FILE", stamps.string()},
+           {"VORL_WINDOW_PID_FILE", windowPid.string()}, {"XDG_CURRENT_DESKTOP", ""},
+           {"XDG_SESSION_TYPE", "x11"}}) {
+    setenv(name, value.c_str(), 1);
+  }
   // VORL_BENCH_COUNTDOWN=1: the chooser's window is up first, and it waits in Qt's event loop.
   const char* countdownWanted = std::getenv("VORL_BENCH_COUNTDOWN");
   const int countdown = countdownWanted ? std::atoi(countdownWanted) : 0;
@@ -261,7 +229,9 @@ int main(int argc, char** argv) {
                        : started + (network ? " after=network\n" : " after=tray\n"));
         std::vector<std::string> command{binary};
         if (network) command = {"unshare", "-n", "--", binary};
-        Chooser chooser = Start(command, env, errors);
+        // What the last one said must not be read as this one's.
+        fs::remove(errors);
+        const pid_t chooser = vorl::test::StartProgram(command, errors);
         long long condition = -1;
         FILE* ip = nullptr;
         if (window) {
@@ -269,12 +239,12 @@ int main(int argc, char** argv) {
         } else if (Within(10000, [&] { return FileText(errors).find("waiting for=") != std::string::npos; })) {
           // Never the bench's own namespace: only the chooser's, once it has its own.
           if (network && fs::read_symlink("/proc/self/ns/net") ==
-                             fs::read_symlink("/proc/" + std::to_string(chooser.pid) + "/ns/net")) {
+                             fs::read_symlink("/proc/" + std::to_string(chooser) + "/ns/net")) {
             std::fprintf(stderr, "the chooser has no network namespace of its own\n");
             return 1;
           }
           if (network) {
-            ip = popen(("nsenter -t " + std::to_string(chooser.pid) + " -n ip -batch -").c_str(), "w");
+            ip = popen(("nsenter -t " + std::to_string(chooser) + " -n ip -batch -").c_str(), "w");
             std::fputs("link add v0 type veth peer name v1\nlink set v0 up\nlink set v1 up\n"
                        "addr add 10.200.0.2/24 dev v0\n", ip);
             std::fflush(ip);
@@ -298,13 +268,13 @@ int main(int argc, char** argv) {
           std::fprintf(stderr, "%s, %s: no start in round %d\n%s", kind.c_str(), binary.c_str(), round,
                        FileText(errors).c_str());
         }
-        if (!Ended(chooser.pid, 5000)) End(chooser.pid);
+        vorl::test::WaitForEnd(chooser, std::chrono::seconds(5));
         if (ip) pclose(ip);
         if (kind == "tray (system tray)") conditions.SystemTray(false);
         if (kind == "tray (StatusNotifier watcher)") conditions.Watcher(false);
         std::ifstream pidFile(windowPid);
         pid_t shown = 0;
-        if (pidFile >> shown && shown > 0) End(shown);
+        if (pidFile >> shown && shown > 0) kill(shown, SIGTERM);  // the chooser's child, not ours
       }
     }
   }
@@ -322,14 +292,16 @@ int main(int argc, char** argv) {
   std::printf("\n| chooser | wake-ups a second | CPU ms a second |\n|---|---|---|\n");
   for (const std::string& binary : choosers) {
     profile(started + " after=tray timeout=30\n");
-    Chooser chooser = Start({binary}, env, errors);
+    fs::remove(errors);
+    const pid_t chooser = vorl::test::StartProgram({binary}, errors);
     Within(10000, [&] { return FileText(errors).find("waiting for=") != std::string::npos; });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    auto [cpu0, switches0] = Usage(chooser.pid);
+    auto [cpu0, switches0] = Usage(chooser);
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    auto [cpu1, switches1] = Usage(chooser.pid);
+    auto [cpu1, switches1] = Usage(chooser);
     std::printf("| %s | %.1f | %.1f |\n", binary.c_str(), (switches1 - switches0) / 10.0, (cpu1 - cpu0) / 10.0);
-    End(chooser.pid);
+    kill(chooser, SIGTERM);
+    vorl::test::WaitForEnd(chooser, std::chrono::seconds(3));
   }
   fs::remove_all(dir);
   return 0;
