@@ -64,11 +64,7 @@ void KWinScripting::OnCall(GDBusConnection*, const char*, const char*, const cha
 }
 
 bool KWinScripting::Answers() {
-  if (!bus_) return false;
-  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-      bus_, kKWin, "/Scripting", "org.freedesktop.DBus.Peer", "Ping", nullptr, nullptr,
-      G_DBUS_CALL_FLAGS_NO_AUTO_START, limitMs_, nullptr, nullptr);
-  return reply != nullptr;
+  return PeerAnswers(bus_, kKWin, "/Scripting", std::chrono::milliseconds(limitMs_));
 }
 
 bool KWinScripting::Run(const std::string& path, const std::string& name) {

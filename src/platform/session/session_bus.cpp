@@ -194,4 +194,12 @@ SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
   return SessionBus::Answers;
 }
 
+bool PeerAnswers(GDBusConnection* bus, const char* name, const char* path, std::chrono::milliseconds limit) {
+  if (!bus) return false;
+  g_autoptr(GVariant) reply =
+      g_dbus_connection_call_sync(bus, name, path, "org.freedesktop.DBus.Peer", "Ping", nullptr, nullptr,
+                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, static_cast<int>(limit.count()), nullptr, nullptr);
+  return reply != nullptr;
+}
+
 }  // namespace vorl

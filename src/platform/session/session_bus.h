@@ -43,4 +43,8 @@ std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit);
 // Whoever asks first must ask here, and hold it while GIO may use it.
 _GDBusConnection* SharedSessionBus();
 
+// Whether `name`'s object at `path` answers a Ping on `bus` within `limit`;
+// `name` is not started for the asking.
+bool PeerAnswers(_GDBusConnection* bus, const char* name, const char* path, std::chrono::milliseconds limit);
+
 }  // namespace vorl

@@ -20,11 +20,7 @@ bool CanMinimizeHere(const EnvLookup& env) {
 bool KWinPlacesWindows(const EnvLookup& env) {
   if (!IsKWinWaylandSession(env)) return false;
   g_autoptr(GDBusConnection) bus = SharedSessionBus();
-  g_autoptr(GVariant) reply =
-      bus ? g_dbus_connection_call_sync(bus, "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer", "Ping",
-                                        nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 1000, nullptr, nullptr)
-          : nullptr;
-  return reply != nullptr;
+  return PeerAnswers(bus, "org.kde.KWin", "/Scripting", std::chrono::milliseconds(1000));
 }
 
 namespace {
