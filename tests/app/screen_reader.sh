@@ -26,6 +26,13 @@ while IFS='|' read -r lang expect; do
     XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     timeout 60 dbus-run-session -- bash -c '
       "$1" --launch-immediately & bus=$!
+      # Its name taken before anyone asks for the bus: else the bus starts a
+      # second launcher for the asking, and on a loaded machine neither answers.
+      for _ in $(seq 100); do
+        gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+          --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true && break
+        sleep 0.1
+      done
       "$2" & chooser=$!
       status=0
       /usr/bin/python3 "$3" || status=$?
