@@ -10,17 +10,25 @@ launcher=/usr/libexec/at-spi-bus-launcher
   { echo "skipped: no AT-SPI bus launcher or pyatspi"; exit 77; }
 
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=:$(head -n1 "$work/display")
+xvfb=
+trap '[ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }; rm -rf "$work"' EXIT
+# An X server of each run's own: the launcher leaves its bus's address on
+# the root window, and the next run's launcher and reader must not meet it.
+new_display() {
+  if [ -n "$xvfb" ]; then kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; fi
+  rm -f "$work/display"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=:$(head -n1 "$work/display")
+}
 
 mkdir -p "$work/config"
 printf '[Options]\nCountdown=60\nShowPause=1\nDefault=Beta\n[Configurations]\n1=Alpha\n2=Beta\n3=Gamma\n' >"$work/config/VORL.INI"
 # English as written, and three languages of the catalogues, one right to left.
 while IFS='|' read -r lang expect; do
+  new_display
   env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" VORL_EXPECT="$expect" \
     DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
     XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
