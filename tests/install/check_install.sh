@@ -21,6 +21,13 @@ expect -x libexec/vorlboot/vorlboot-minimize
 expect -x libexec/vorlboot/vorlboot-workspace
 expect -x libexec/vorlboot/vorlboot-buttons
 expect -x libexec/vorlboot/vorlboot-autostart
+# What each program loads at its every start: the chooser loads GIO only
+# when it first starts something, the login helper no GLib at all.
+linked() { readelf -d "$prefix/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+if linked bin/vorlboot | grep -E '^lib(gio|gobject)-2'; then echo "vorlboot links GIO at start"; fail=1; fi
+if linked libexec/vorlboot/vorlboot-autostart | grep -E '^lib(glib|gio|gobject)-2'; then
+  echo "vorlboot-autostart links GLib"; fail=1
+fi
 expect -f share/applications/vorlboot.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
 expect -f share/metainfo/org.vorlboot.VorlBoot.metainfo.xml
@@ -72,7 +79,8 @@ if command -v lintian >/dev/null; then
   fi
   grep -v 'root privileges' <<<"$report" || true
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libc6 libstdc++6 qt6-qpa-plugins; do
+  # GIO, loaded when first called, comes with libglib2.0-0.
+  for needed in libc6 libstdc++6 libglib2.0-0 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; fail=1; }
   done
   for wanted in qt6-wayland fonts-liberation2; do
