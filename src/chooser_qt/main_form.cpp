@@ -67,6 +67,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 // The primary monitor; where the display marks none, the one under the
 // pointer, since that is where the user looks.
 QScreen* ChooserScreen() {
+  if (QGuiApplication::screens().size() <= 1) return QGuiApplication::primaryScreen();
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 && !MarksPrimaryMonitor(x11->connection())) {
     if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
@@ -108,7 +109,6 @@ int TMainForm::Scaled(int designPixels) const { return qRound(designPixels * sca
 
 void TMainForm::BuildControls() {
   setWindowTitle(QString::fromLatin1(kCaption));
-  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -291,6 +291,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     centredWithFrame_ = true;
     windowHandle()->removeEventFilter(this);
     if (!windowHandle()->frameMargins().isNull()) CentreOnScreen();
+    // After the first frame: reading the images first costs the window a
+    // millisecond and a half before it can show.
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -288,7 +288,8 @@ TEST_F(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) 
   ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
   xcb_window_t w = look.Titled("Vorl Boot").front();
   EXPECT_EQ(look.Text(w, XCB_ATOM_WM_NAME), "Vorl Boot");
-  EXPECT_GT(look.Values(w, look.Atom("_NET_WM_ICON")).size(), 16u * 16u);
+  // Given once the window has first been drawn.
+  EXPECT_TRUE(Eventually([&] { return look.Values(w, look.Atom("_NET_WM_ICON")).size() > 16u * 16u; }));
 
   // The frame, as the window manager drew it, stands in the screen's middle.
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

@@ -307,7 +307,8 @@ TEST(ChooserWindow, ScreenReadersSeeAWindowANamedListAndANamedCount) {
   QStringList labels;
   for (const auto& [label, relation] : count->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
   EXPECT_TRUE(labels.contains("Time Remaining:")) << labels.join(", ").toStdString();
-  EXPECT_FALSE(h.form->windowIcon().isNull());
+  // Given once the window has first been drawn.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !h.form->windowIcon().isNull(); }, 5000));
 }
 
 // Space on Pause brings Continue up with the focus, and Space on it again
