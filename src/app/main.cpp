@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/fonts_ahead.h"
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
 #include "app/translations.h"
@@ -17,7 +18,7 @@
 #include "platform/ini/real_profile_service.h"
 #include "platform/shell/real_shell.h"
 #include "platform/record/standard_error_log.h"
-#include "platform/session/display_claim.h"
+#include "platform/session/claim_underway.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
 #include "platform/session/session_bus.h"
@@ -46,6 +47,20 @@ bool HasADisplay() {
   return false;
 }
 
+// Waits for the claim; true when another chooser holds it.
+bool HeldByAnother(vorl::ClaimUnderway& claiming, vorl::StartLog& record) {
+  const vorl::DisplayClaim& claim = claiming.Made();
+  if (claim.outcome() == vorl::DisplayClaim::Outcome::HeldByAnother) {
+    std::fputs("vorlboot: one is already running for this user and display; this one starts nothing\n", stderr);
+    return true;
+  }
+  if (claim.outcome() == vorl::DisplayClaim::Outcome::NotPossible) {
+    record.Note("no-claim display=" + vorl::LogQuoted(vorl::ClaimedDisplay(std::getenv)) +
+                " why=" + vorl::LogQuoted(claim.why()));
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,15 +76,26 @@ int main(int argc, char** argv) {
     std::fputs("vorlboot: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; nothing was started\n", stderr);
     return 1;
   }
-  // Before anything is shown, started or set.
-  vorl::DisplayClaim claim(std::getenv);
-  if (claim.outcome() == vorl::DisplayClaim::Outcome::HeldByAnother) {
-    std::fputs("vorlboot: one is already running for this user and display; this one starts nothing\n", stderr);
-    return 0;
-  }
+  // Before anything is shown, started or set: the claim. Its questions to
+  // the X server go on while the bus is looked at and Qt starts.
+  vorl::ClaimUnderway claiming(std::getenv);
+  vorl::SessionBusLook bus(std::chrono::milliseconds(1000));
+  // The command line is not ours to read, nor Qt's.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  // Meanwhile what only reads the environment.
+  vorl::StandardErrorLog record;
+  vorl::RealProfileService profile([&record](const std::string& path, const std::string& why) {
+    record.Note("passed over the profile " + path + ": " + why);
+  });
+  vorl::RealLastChoice lastChoice(std::getenv);
+  vorl::RealSurroundings surroundings(std::getenv);
+  vorl::Translations translations(QLocale::system());
+  const vorl::SessionBus answered = bus.Outcome();
+  claiming.AwaitEnvironmentRead();
   // The programs started get the session's address as it was.
   std::vector<vorl::EnvOverride> childEnv;
-  if (auto sick = vorl::DoWithoutASickBus(std::chrono::milliseconds(1000))) {
+  if (auto sick = vorl::DoWithoutASickBus(answered)) {
     childEnv.push_back({"DBUS_SESSION_BUS_ADDRESS", sick->address});
   }
   if (auto platform = vorl::ChooserQpaPlatform(std::getenv)) {
@@ -77,27 +103,10 @@ int main(int argc, char** argv) {
     // The programs started choose their own platform, as the session has it.
     childEnv.push_back({"QT_QPA_PLATFORM", std::nullopt});
   }
-  // The desktop's theme gives the palette (a dark one too); the window's
-  // texts take colours that stand out on it.
-  // The command line is not ours to read, nor Qt's.
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-
-  vorl::StandardErrorLog record;
-  if (claim.outcome() == vorl::DisplayClaim::Outcome::NotPossible) {
-    record.Note("no-claim display=" + vorl::LogQuoted(vorl::ClaimedDisplay(std::getenv)) +
-                " why=" + vorl::LogQuoted(claim.why()));
-  }
-  vorl::RealProfileService profile([&record](const std::string& path, const std::string& why) {
-    record.Note("passed over the profile " + path + ": " + why);
-  });
-  vorl::RealLastChoice lastChoice(std::getenv);
   vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record,
                         vorl::WorkspaceHelperPath());
   vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
-  vorl::RealSurroundings surroundings(std::getenv);
   vorl::ProgramState state;
-  vorl::Translations translations(QLocale::system());
 
   // With Countdown=0 there is no choice to make: the start needs no window.
   {
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
       state.Selected = vorl::SelectedWhenTheCountEnds(ini, lastChoice, rows);
       // A list the window could not hold shows its box there, as before.
       if (rows <= static_cast<std::size_t>(vorl::kListBoxCapacity)) {
+        if (HeldByAnother(claiming, record)) return 0;
         vorl::LazyQtDialogs dialogs(qtArgc, qtArgv, translations);
         vorl::QtWaits waits(record, [&shell] { return shell.WindowNews(); });
         vorl::TApplication application(dialogs);
@@ -119,7 +129,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  vorl::FontsAhead fonts(std::getenv);
   QApplication qt(qtArgc, qtArgv);
+  if (HeldByAnother(claiming, record)) return 0;
   translations.InstallInto(qt);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

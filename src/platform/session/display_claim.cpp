@@ -58,8 +58,7 @@ std::string ClaimedDisplay(const EnvLookup& env) {
   return "wayland-" + socket;
 }
 
-bool DisplayClaim::ClaimX(const char* display) {
-  x_ = std::make_unique<XConnection>(display);
+bool DisplayClaim::ClaimX() {
   if (!x_->ok()) {
     x_.reset();
     return false;
@@ -137,13 +136,17 @@ void DisplayClaim::ClaimSocket(const std::string& display) {
   if (probe >= 0) close(probe);
 }
 
-DisplayClaim::DisplayClaim(const EnvLookup& env) {
+DisplayClaim::DisplayClaim(const EnvLookup& env, const std::function<void()>& environmentRead) {
   const std::string display = ClaimedDisplay(env);
+  // xcb reads XAUTHORITY and HOME as it connects; nothing after it reads
+  // the environment.
+  if (display.rfind("x11-", 0) == 0) x_ = std::make_unique<XConnection>(env("DISPLAY"));
+  if (environmentRead) environmentRead();
   if (display.empty()) {
     why_ = "no display";
     return;
   }
-  if (display.rfind("x11-", 0) == 0 && ClaimX(env("DISPLAY"))) return;
+  if (x_ && ClaimX()) return;
   ClaimSocket(display);
 }
 

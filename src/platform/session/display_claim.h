@@ -6,6 +6,7 @@
 // only a Wayland display it is an abstract socket named for the user and
 // the display. Either is let go of however its holder ends, a crash
 // included, and neither depends on a folder that others may fill first.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,9 @@ class DisplayClaim {
   // so); the chooser then runs as it would without the claim.
   enum class Outcome { Ours, HeldByAnother, NotPossible };
 
-  explicit DisplayClaim(const EnvLookup& env);
+  // `environmentRead` is called once, as soon as the claim reads the
+  // environment no more.
+  explicit DisplayClaim(const EnvLookup& env, const std::function<void()>& environmentRead = {});
   ~DisplayClaim();
   DisplayClaim(const DisplayClaim&) = delete;
   DisplayClaim& operator=(const DisplayClaim&) = delete;
@@ -35,7 +38,7 @@ class DisplayClaim {
   const std::string& why() const { return why_; }
 
  private:
-  bool ClaimX(const char* display);
+  bool ClaimX();
   void ClaimSocket(const std::string& display);
 
   std::unique_ptr<XConnection> x_;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/xdg/base_dirs.h"
 
@@ -78,9 +79,8 @@ bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline) {
   }
 }
 
-// Talks to a local bus directly: a connection, the EXTERNAL authentication
-// and Hello, each within the limit. Nothing when the address is no local socket.
-std::optional<bool> ProbeLocalSocket(const std::string& address, std::chrono::milliseconds limit) {
+// A local socket's sockaddr; nothing when the address names none.
+std::optional<std::pair<sockaddr_un, socklen_t>> LocalSocket(const std::string& address) {
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   socklen_t length = 0;
@@ -94,16 +94,13 @@ std::optional<bool> ProbeLocalSocket(const std::string& address, std::chrono::mi
     length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + rest.size() + (abstract ? 1 : 0));
   }
   if (length == 0 || address.find(';') != std::string::npos) return std::nullopt;
+  return std::pair{addr, length};
+}
 
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  auto done = [fd](bool answers) {
-    close(fd);
-    return answers;
-  };
-  // A local connect does not wait: the server's backlog takes it or it fails.
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0) return done(false);
+// The EXTERNAL authentication, BEGIN and Hello, all in one go as the
+// protocol allows: the bus answers the AUTH line, then takes BEGIN and reads
+// Hello.
+std::string Handshake() {
   char uid[32];
   std::string hexUid;
   std::snprintf(uid, sizeof uid, "%u", static_cast<unsigned>(getuid()));
@@ -112,27 +109,17 @@ std::optional<bool> ProbeLocalSocket(const std::string& address, std::chrono::mi
     std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(*c));
     hexUid += hex;
   }
-  std::string hello = std::string(1, '\0') + "AUTH EXTERNAL " + hexUid + "\r\n";
-  if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) return done(false);
-  std::string reply;
-  while (reply.find("\r\n") == std::string::npos) {
-    char buf[256];
-    if (!WaitReadable(fd, deadline)) return done(false);
-    ssize_t n = recv(fd, buf, sizeof buf, 0);
-    if (n <= 0) return done(false);
-    reply.append(buf, static_cast<std::size_t>(n));
-  }
-  if (reply.rfind("OK ", 0) != 0) return done(false);
-  std::string begin = "BEGIN\r\n" + HelloMessage();
-  if (send(fd, begin.data(), begin.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(begin.size())) return done(false);
-  char answer[16];
-  return done(WaitReadable(fd, deadline) && recv(fd, answer, sizeof answer, 0) > 0);
+  return std::string(1, '\0') + "AUTH EXTERNAL " + hexUid + "\r\nBEGIN\r\n" + HelloMessage();
 }
 
 }  // namespace
 
 std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit) {
-  if (ProbeSessionBus(limit) == SessionBus::Answers) return std::nullopt;
+  return DoWithoutASickBus(ProbeSessionBus(limit));
+}
+
+std::optional<SickBus> DoWithoutASickBus(SessionBus probed) {
+  if (probed == SessionBus::Answers) return std::nullopt;
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   SickBus sick{address ? std::optional<std::string>(address) : std::nullopt};
   setenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress, 1);
@@ -182,17 +169,59 @@ _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::mill
   return connection;
 }
 
-SessionBus ProbeSessionBus(std::chrono::milliseconds limit) {
-  std::optional<std::string> address = SessionBusAddress();
-  if (!address) return SessionBus::Absent;
-  if (std::optional<bool> answers = ProbeLocalSocket(*address, limit)) {
-    return *answers ? SessionBus::Answers : SessionBus::Silent;
+SessionBusLook::SessionBusLook(std::chrono::milliseconds limit)
+    : limit_(limit), deadline_(std::chrono::steady_clock::now() + limit) {
+  address_ = SessionBusAddress();
+  if (!address_) {
+    outcome_ = SessionBus::Absent;
+    return;
   }
-  g_autoptr(GDBusConnection) connection = ConnectBusWithin(*address, limit);
-  if (!connection) return SessionBus::Silent;
-  g_dbus_connection_close_sync(connection, nullptr, nullptr);
-  return SessionBus::Answers;
+  const auto local = LocalSocket(*address_);
+  if (!local) return;  // GDBus's to connect, when asked
+  outcome_ = SessionBus::Silent;
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // A local connect does not wait: the server's backlog takes it or it fails.
+  if (fd_ < 0 || connect(fd_, reinterpret_cast<const sockaddr*>(&local->first), local->second) != 0) return;
+  const std::string handshake = Handshake();
+  sent_ = send(fd_, handshake.data(), handshake.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(handshake.size());
 }
+
+SessionBusLook::~SessionBusLook() {
+  if (fd_ >= 0) close(fd_);
+}
+
+SessionBus SessionBusLook::Outcome() {
+  if (outcome_) {
+    if (fd_ < 0 || !sent_) return *outcome_;
+    // The bus answers when its OK line is followed by Hello's reply.
+    std::string reply;
+    for (;;) {
+      const std::size_t end = reply.find("\r\n");
+      if (end != std::string::npos) {
+        if (reply.rfind("OK ", 0) != 0) break;
+        if (reply.size() > end + 2) {
+          outcome_ = SessionBus::Answers;
+          break;
+        }
+      }
+      char buf[256];
+      if (!WaitReadable(fd_, deadline_)) break;
+      const ssize_t n = recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      reply.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fd_);
+    fd_ = -1;
+    return *outcome_;
+  }
+  // Any other transport goes through GDBus.
+  g_autoptr(GDBusConnection) connection = ConnectBusWithin(*address_, limit_);
+  outcome_ = connection ? SessionBus::Answers : SessionBus::Silent;
+  if (connection) g_dbus_connection_close_sync(connection, nullptr, nullptr);
+  return *outcome_;
+}
+
+SessionBus ProbeSessionBus(std::chrono::milliseconds limit) { return SessionBusLook(limit).Outcome(); }
 
 bool PeerAnswers(GDBusConnection* bus, const char* name, const char* path, std::chrono::milliseconds limit) {
   if (!bus) return false;

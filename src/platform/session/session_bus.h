@@ -19,6 +19,28 @@ std::optional<std::string> SessionBusAddress();
 // Connects and waits at most `limit` for the bus to take us on.
 SessionBus ProbeSessionBus(std::chrono::milliseconds limit);
 
+// The same look, begun at once and its outcome read when asked for, so that
+// other work goes on while the bus answers. The environment is read at the
+// start.
+class SessionBusLook {
+ public:
+  explicit SessionBusLook(std::chrono::milliseconds limit);
+  ~SessionBusLook();
+  SessionBusLook(const SessionBusLook&) = delete;
+  SessionBusLook& operator=(const SessionBusLook&) = delete;
+
+  // Waits until the bus has answered, or `limit` from the start has passed.
+  SessionBus Outcome();
+
+ private:
+  std::chrono::milliseconds limit_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::optional<std::string> address_;
+  std::optional<SessionBus> outcome_;  // none: to be asked of GDBus
+  int fd_ = -1;
+  bool sent_ = false;
+};
+
 // An address that fails at once without starting anything, for this process
 // only when its bus is absent or silent.
 inline constexpr const char* kNoBusAddress = "unix:path=/dev/null/no-session-bus";
@@ -36,6 +58,8 @@ struct SickBus {
   std::optional<std::string> address;  // DBUS_SESSION_BUS_ADDRESS as it was; none when unset
 };
 std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit);
+// The same for a bus already looked at.
+std::optional<SickBus> DoWithoutASickBus(SessionBus probed);
 
 // The session bus connection GIO shares within this process, a new
 // reference, or null. It never ends the process when the bus goes away, as

@@ -1,5 +1,6 @@
 // The session bus as the chooser finds it at start: a real bus daemon, a
-// socket that takes the connection and never answers, and none at all.
+// socket that takes the connection and never answers, one that answers only
+// the authentication, and none at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/session/session_bus.h"
 #include "support/desktop_session.h"
@@ -53,6 +55,28 @@ TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
   auto began = std::chrono::steady_clock::now();
   EXPECT_EQ(ProbeSessionBus(300ms), SessionBus::Silent);
   EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+
+  // One that takes the authentication and then never answers Hello.
+  const std::string authOnlyPath = (dir.path() / "auth-only").string();
+  int authOnly = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un at{};
+  at.sun_family = AF_UNIX;
+  std::strncpy(at.sun_path, authOnlyPath.c_str(), sizeof at.sun_path - 1);
+  ASSERT_EQ(bind(authOnly, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(listen(authOnly, 1), 0);
+  std::thread authenticator([authOnly] {
+    int c = accept4(authOnly, nullptr, nullptr, SOCK_CLOEXEC);
+    char sink[512];
+    recv(c, sink, sizeof sink, 0);
+    const std::string ok = "OK 0123456789abcdef0123456789abcdef\r\n";
+    send(c, ok.data(), ok.size(), MSG_NOSIGNAL);
+    recv(c, sink, sizeof sink, 0);  // until the probe gives up and closes
+    close(c);
+  });
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + authOnlyPath).c_str(), 1);
+  EXPECT_EQ(ProbeSessionBus(300ms), SessionBus::Silent);
+  authenticator.join();
+  close(authOnly);
 
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   setenv("XDG_RUNTIME_DIR", (dir.path() / "empty").c_str(), 1);
