@@ -99,6 +99,13 @@ bool Measure(xcb_connection_t* conn, const Candidate& candidate,
   return mapped;
 }
 
+// A stripped copy of `binary` in `folder`; empty when strip fails.
+std::string Stripped(const std::string& binary, const std::filesystem::path& folder) {
+  const std::string copy = (folder / std::filesystem::path(binary).filename()).string();
+  const std::string command = "strip -o '" + copy + "' '" + binary + "'";
+  return std::system(command.c_str()) == 0 ? copy : std::string();
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -130,10 +137,19 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_CONFIG_DIRS", (config / "none").c_str(), 1);
 
-  std::vector<Candidate> candidates = {{"vorlboot", {VORL_BOOT_BINARY}},
-                                       {"minimal Qt window", {MINIMAL_QT_WINDOW}},
-                                       {"minimal Qt window with text", {MINIMAL_QT_WINDOW, "--text"}},
-                                       {"chooser-like Qt window", {MINIMAL_QT_WINDOW, "--chooser"}}};
+  // Stripped, as the package installs them: the build's debug information
+  // alone makes an exec about half a millisecond slower.
+  const std::string vorlboot = Stripped(VORL_BOOT_BINARY, config);
+  const std::string minimalWindow = Stripped(MINIMAL_QT_WINDOW, config);
+  if (vorlboot.empty() || minimalWindow.empty()) {
+    std::fprintf(stderr, "strip failed\n");
+    return 1;
+  }
+  std::vector<Candidate> candidates = {{"vorlboot", {vorlboot}},
+                                       {"minimal Qt window", {minimalWindow}},
+                                       {"minimal Qt window with text", {minimalWindow, "--text"}},
+                                       {"chooser-like Qt window", {minimalWindow, "--chooser"}},
+                                       {"chooser-like Qt window, designed fonts", {minimalWindow, "--chooser", "--designed-fonts"}}};
   if (system("command -v yad >/dev/null 2>&1") == 0) {
     candidates.push_back({"yad --list", {"yad", "--list", "--timeout=10", "--column=x", "a", "b"}});
   }
@@ -147,8 +163,8 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> environments = {
       {"plain", {"XDG_CURRENT_DESKTOP="}}, {"XDG_CURRENT_DESKTOP=GNOME", {"XDG_CURRENT_DESKTOP=GNOME"}}};
   std::printf("%d runs each, interleaved, median; display %s\n\n", runs, display.c_str());
-  std::printf("| environment | program | exec to mapped window (ms) | ratio to minimal Qt | ratio to chooser-like | peak RSS (MB) | private dirty (MB) |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+  std::printf("| environment | program | exec to mapped window (ms) | ratio to minimal Qt | ratio to chooser-like | ratio to chooser-like, designed fonts | peak RSS (MB) | private dirty (MB) |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   // Every round runs each program in each environment, so that a slow
   // stretch of the machine falls on all of them alike.
   std::map<std::pair<std::string, std::string>, std::vector<Sample>> samples;
@@ -168,10 +184,12 @@ int main(int argc, char** argv) {
     };
     double minimal = medianOf("minimal Qt window", &Sample::ms);
     double chooserLike = medianOf("chooser-like Qt window", &Sample::ms);
+    double designed = medianOf("chooser-like Qt window, designed fonts", &Sample::ms);
     for (const auto& c : candidates) {
       double ms = medianOf(c.name, &Sample::ms);
-      std::printf("| %s | %s | %.1f | %.2f | %.2f | %.1f | %.1f |\n", envName.c_str(), c.name.c_str(), ms,
-                  minimal > 0 ? ms / minimal : 0, chooserLike > 0 ? ms / chooserLike : 0, medianOf(c.name, &Sample::peakMb),
+      std::printf("| %s | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.1f |\n", envName.c_str(), c.name.c_str(), ms,
+                  minimal > 0 ? ms / minimal : 0, chooserLike > 0 ? ms / chooserLike : 0,
+                  designed > 0 ? ms / designed : 0, medianOf(c.name, &Sample::peakMb),
                   medianOf(c.name, &Sample::privateMb));
     }
   }
