@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/session/claim_underway.h"
 #include "platform/session/display_claim.h"
 #include "support/xvfb.h"
 
@@ -54,6 +55,33 @@ TEST(DisplayClaim, OnAnXDisplayTheSelectionIsHeldWhateverTheSpellingAndLetGoOfAt
   first.reset();
   DisplayClaim again(std::getenv);
   EXPECT_EQ(again.outcome(), DisplayClaim::Outcome::Ours);
+  unsetenv("DISPLAY");
+}
+
+// The chooser lets its environment change once the claim says it has read
+// it: said once however the claim goes, and the claim made on a thread of
+// its own is the same claim.
+TEST(DisplayClaim, SaysOnceThatItHasReadTheEnvironmentAndIsTheSameMadeBeside) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string wayland = "wayland-vorl-said-" + std::to_string(getpid());
+  for (const auto& env : {Env({{"DISPLAY", server.display()}}), Env({{"WAYLAND_DISPLAY", wayland}}), Env({}),
+                          Env({{"DISPLAY", ":999"}})}) {
+    int said = 0;
+    DisplayClaim claim(env, [&said] { ++said; });
+    EXPECT_EQ(said, 1);
+  }
+  setenv("DISPLAY", server.display().c_str(), 1);
+  {
+    ClaimUnderway first(std::getenv);
+    first.AwaitEnvironmentRead();
+    EXPECT_EQ(first.Made().outcome(), DisplayClaim::Outcome::Ours);
+    ClaimUnderway second(std::getenv);
+    EXPECT_EQ(second.Made().outcome(), DisplayClaim::Outcome::HeldByAnother);
+  }
+  ClaimUnderway again(std::getenv);
+  EXPECT_EQ(again.Made().outcome(), DisplayClaim::Outcome::Ours);
   unsetenv("DISPLAY");
 }
 
