@@ -2,6 +2,8 @@
 // vorlboot beside a minimal Qt Widgets window (and yad where installed),
 // interleaved, in a plain environment and with XDG_CURRENT_DESKTOP=GNOME.
 // Also the peak and private dirty memory of each once its window is up.
+//   bench_startup [RUNS [OTHER_VORLBOOT...]]: other builds of vorlboot (an
+//   older tree's, say) run beside, in the same rounds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -150,6 +152,17 @@ int main(int argc, char** argv) {
                                        {"minimal Qt window with text", {minimalWindow, "--text"}},
                                        {"chooser-like Qt window", {minimalWindow, "--chooser"}},
                                        {"chooser-like Qt window, designed fonts", {minimalWindow, "--chooser", "--designed-fonts"}}};
+  for (int i = 2; i < argc; ++i) {
+    const std::filesystem::path other = std::filesystem::absolute(argv[i]);
+    const std::filesystem::path folder = config / ("other-" + std::to_string(i));
+    std::filesystem::create_directories(folder);
+    const std::string copy = Stripped(other.string(), folder);
+    if (copy.empty()) {
+      std::fprintf(stderr, "strip failed: %s\n", argv[i]);
+      return 1;
+    }
+    candidates.push_back({"vorlboot " + other.string(), {copy}});
+  }
   if (system("command -v yad >/dev/null 2>&1") == 0) {
     candidates.push_back({"yad --list", {"yad", "--list", "--timeout=10", "--column=x", "a", "b"}});
   }
