@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/session/session_bus.h"
 #include "support/process.h"
 #include "support/window_manager.h"
 #include "support/xvfb.h"
@@ -148,7 +149,7 @@ class Conditions {
     auto* atom = xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, 19, "_NET_SYSTEM_TRAY_S0"), nullptr);
     selection_ = atom->atom;
     free(atom);
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) bus_ = vorl::SharedSessionBus();
   }
   bool HasBus() const { return bus_ != nullptr; }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "platform/xdg/base_dirs.h"
@@ -29,11 +30,61 @@ std::optional<std::string> SessionBusAddress() {
   return "unix:path=" + socket;
 }
 
-_GDBusConnection* SharedSessionBus() {
-  g_autoptr(GError) error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (bus) g_dbus_connection_set_exit_on_close(bus, FALSE);
-  return bus;
+namespace {
+
+using ConnectionFinish = GDBusConnection* (*)(GAsyncResult*, GError**);
+using ConnectionBegin = std::function<void(GCancellable*, GAsyncReadyCallback, gpointer)>;
+
+// A connection begun by `begin` and finished by `finish`, waited for at most
+// `limit` on a context of our own (nothing else runs meanwhile), then
+// cancelled; null when it did not come. It never ends the process when the
+// bus goes away.
+GDBusConnection* ConnectionWithin(std::chrono::milliseconds limit, ConnectionFinish finish, const ConnectionBegin& begin) {
+  g_autoptr(GMainContext) context = g_main_context_new();
+  g_main_context_push_thread_default(context);
+  struct Attempt {
+    ConnectionFinish finish;
+    bool done = false;
+    GDBusConnection* connection = nullptr;
+  };
+  // Left to the connection attempt if it never finishes.
+  auto* attempt = new Attempt{finish};
+  g_autoptr(GCancellable) cancellable = g_cancellable_new();
+  begin(cancellable,
+        [](GObject*, GAsyncResult* result, gpointer data) {
+          auto* a = static_cast<Attempt*>(data);
+          a->connection = a->finish(result, nullptr);
+          a->done = true;
+        },
+        attempt);
+  const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
+  g_autoptr(GSource) timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
+  g_source_set_callback(timeout, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+  g_source_attach(timeout, context);
+  while (!attempt->done && g_get_monotonic_time() < deadline) g_main_context_iteration(context, TRUE);
+  g_source_destroy(timeout);
+  if (!attempt->done) {
+    // The attempt gives up once cancelled; a short wait for it to say so.
+    g_cancellable_cancel(cancellable);
+    const gint64 grace = g_get_monotonic_time() + 100000;
+    while (!attempt->done && g_get_monotonic_time() < grace) {
+      if (!g_main_context_iteration(context, FALSE)) g_usleep(1000);
+    }
+  }
+  GDBusConnection* connection = attempt->done ? attempt->connection : nullptr;
+  if (attempt->done) delete attempt;
+  g_main_context_pop_thread_default(context);
+  if (connection) g_dbus_connection_set_exit_on_close(connection, FALSE);
+  return connection;
+}
+
+}  // namespace
+
+_GDBusConnection* SharedSessionBus(std::chrono::milliseconds limit) {
+  return ConnectionWithin(limit, g_bus_get_finish, [](GCancellable* cancellable, GAsyncReadyCallback done,
+                                                      gpointer data) {
+    g_bus_get(G_BUS_TYPE_SESSION, cancellable, done, data);
+  });
 }
 
 namespace {
@@ -127,46 +178,14 @@ std::optional<SickBus> DoWithoutASickBus(SessionBus probed) {
 }
 
 _GDBusConnection* ConnectBusWithin(const std::string& address, std::chrono::milliseconds limit) {
-  // A context of our own: nothing else runs while we wait.
-  g_autoptr(GMainContext) context = g_main_context_new();
-  g_main_context_push_thread_default(context);
-  struct Attempt {
-    bool done = false;
-    GDBusConnection* connection = nullptr;
-  };
-  // Left to the connection attempt if it never finishes.
-  auto* attempt = new Attempt;
-  g_autoptr(GCancellable) cancellable = g_cancellable_new();
-  g_dbus_connection_new_for_address(
-      address.c_str(),
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, cancellable,
-      [](GObject*, GAsyncResult* result, gpointer data) {
-        auto* a = static_cast<Attempt*>(data);
-        a->connection = g_dbus_connection_new_for_address_finish(result, nullptr);
-        a->done = true;
-      },
-      attempt);
-  const gint64 deadline = g_get_monotonic_time() + std::chrono::microseconds(limit).count();
-  g_autoptr(GSource) timeout = g_timeout_source_new(static_cast<guint>(limit.count()));
-  g_source_set_callback(timeout, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
-  g_source_attach(timeout, context);
-  while (!attempt->done && g_get_monotonic_time() < deadline) g_main_context_iteration(context, TRUE);
-  g_source_destroy(timeout);
-  if (!attempt->done) {
-    // The attempt gives up once cancelled; a short wait for it to say so.
-    g_cancellable_cancel(cancellable);
-    const gint64 grace = g_get_monotonic_time() + 100000;
-    while (!attempt->done && g_get_monotonic_time() < grace) {
-      if (!g_main_context_iteration(context, FALSE)) g_usleep(1000);
-    }
-  }
-  GDBusConnection* connection = attempt->done ? attempt->connection : nullptr;
-  if (attempt->done) delete attempt;
-  g_main_context_pop_thread_default(context);
-  if (connection) g_dbus_connection_set_exit_on_close(connection, FALSE);
-  return connection;
+  return ConnectionWithin(limit, g_dbus_connection_new_for_address_finish,
+                          [&address](GCancellable* cancellable, GAsyncReadyCallback done, gpointer data) {
+                            g_dbus_connection_new_for_address(
+                                address.c_str(),
+                                static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                nullptr, cancellable, done, data);
+                          });
 }
 
 SessionBusLook::SessionBusLook(std::chrono::milliseconds limit)

@@ -62,10 +62,12 @@ std::optional<SickBus> DoWithoutASickBus(std::chrono::milliseconds limit);
 std::optional<SickBus> DoWithoutASickBus(SessionBus probed);
 
 // The session bus connection GIO shares within this process, a new
-// reference, or null. It never ends the process when the bus goes away, as
-// GIO's default would: a login program still has programs to start then.
-// Whoever asks first must ask here, and hold it while GIO may use it.
-_GDBusConnection* SharedSessionBus();
+// reference, or null when it does not come within `limit` (a bus that
+// answered at start may stall since). It never ends the process when the bus
+// goes away, as GIO's default would: a login program still has programs to
+// start then. Whoever asks first must ask here, and hold it while GIO may
+// use it.
+_GDBusConnection* SharedSessionBus(std::chrono::milliseconds limit = std::chrono::seconds(1));
 
 // Whether `name`'s object at `path` answers a Ping on `bus` within `limit`;
 // `name` is not started for the asking.

@@ -15,6 +15,7 @@
 #include "platform/session/session_bus.h"
 #include "support/desktop_session.h"
 #include "support/eventually.h"
+#include "support/process.h"
 #include "support/stalling_peer.h"
 #include "support/temp_dir.h"
 
@@ -87,7 +88,8 @@ TEST(SessionBusProbe, ARealBusAnswersASilentOneAndNoneAreTold) {
 }
 
 // A bus that takes the connection and then says nothing, trickles, floods or
-// announces more than any message: the connection is given up by its limit.
+// announces more than any message: the connection, ours or the one GIO
+// shares, is given up by its limit.
 TEST(BusConnection, APeerThatStallsTricklesOrFloodsIsGivenUpByTheLimit) {
   using Mode = test::StallingPeer::Mode;
   for (Mode mode : {Mode::Silent, Mode::Trickle, Mode::Flood, Mode::HugeAnnounce}) {
@@ -99,6 +101,17 @@ TEST(BusConnection, APeerThatStallsTricklesOrFloodsIsGivenUpByTheLimit) {
     _GDBusConnection* connection = ConnectBusWithin("unix:path=" + peer.path(), std::chrono::milliseconds(500));
     EXPECT_EQ(connection, nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::milliseconds(1500));
+    // The bus GIO shares, the same: in a child of its own, since GIO keeps
+    // waiting for it in the background for as long as its process lives.
+    pid_t child = fork();
+    if (child == 0) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + peer.path()).c_str(), 1);
+      const auto began = std::chrono::steady_clock::now();
+      _GDBusConnection* shared = SharedSessionBus(std::chrono::milliseconds(500));
+      const bool inTime = std::chrono::steady_clock::now() - began < std::chrono::milliseconds(1500);
+      _exit(shared == nullptr && inTime ? 0 : 1);
+    }
+    EXPECT_EQ(test::WaitForEnd(child, std::chrono::seconds(5)), 0) << "the shared bus was not given up by its limit";
   }
 }
 
