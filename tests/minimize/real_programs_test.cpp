@@ -42,9 +42,7 @@ class RealPrograms : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.ok());
-    setenv("DISPLAY", server_.display().c_str(), 1);
-    unsetenv("XDG_SESSION_TYPE");
-    unsetenv("DESKTOP_STARTUP_ID");
+    server_.UseAsThePlainSession();
     look_.emplace(server_.display());
   }
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace vorl::test {
@@ -42,6 +43,12 @@ void Xvfb::Kill() {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
   }
+}
+
+void Xvfb::UseAsThePlainSession() const {
+  setenv("DISPLAY", display_.c_str(), 1);
+  unsetenv("XDG_SESSION_TYPE");
+  unsetenv("DESKTOP_STARTUP_ID");
 }
 
 }  // namespace vorl::test

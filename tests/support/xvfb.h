@@ -17,6 +17,9 @@ class Xvfb {
   const std::string& display() const { return display_; }  // ":N"
   // Ends the server at once, as a crash would.
   void Kill();
+  // This process's display from now on, an X11 session's with nothing of a
+  // launcher's: DISPLAY set, XDG_SESSION_TYPE and DESKTOP_STARTUP_ID unset.
+  void UseAsThePlainSession() const;
 
  private:
   pid_t pid_ = -1;

@@ -35,9 +35,7 @@ class Minimized : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.ok());
-    setenv("DISPLAY", server_.display().c_str(), 1);
-    unsetenv("XDG_SESSION_TYPE");
-    unsetenv("DESKTOP_STARTUP_ID");
+    server_.UseAsThePlainSession();
   }
   void TearDown() override {
     for (pid_t pid : started_) kill(pid, SIGKILL);
