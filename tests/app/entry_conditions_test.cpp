@@ -98,6 +98,64 @@ INSTANTIATE_TEST_SUITE_P(DisplayManagers, SessionConditions, testing::Values(
     Session{"StartxFromAConsole", nullptr, "tty", {"not-gnome", "x11", "this-machine", "all-day", "common"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// power=ac as the machine's own power supplies say, read where the kernel
+// keeps them: a stand-in folder mounted over /sys/class/power_supply in a
+// mount namespace of the chooser's and vorlcheck's own.
+struct Power {
+  const char* name;
+  const char* acOnline;
+  bool started;
+  const char* reportSays;
+};
+void PrintTo(const Power& p, std::ostream* os) { *os << p.name; }
+
+class MachinePower : public test::ChooserDesktopTest, public testing::WithParamInterface<Power> {
+ protected:
+  // The program, run where the machine has a battery and an AC supply online or not.
+  std::vector<std::string> OnThisMachine(std::vector<std::string> program) const {
+    const std::string supplies = "/sys/class/power_supply";
+    std::vector<std::string> argv{
+        "unshare", "-m", "--", "sh", "-ec",
+        "mount -t tmpfs none \"$0\"; cd \"$0\"; mkdir BAT0 AC\n"
+        "echo Battery > BAT0/type; echo System > BAT0/scope; echo Discharging > BAT0/status; echo 1 > BAT0/present\n"
+        "echo Mains > AC/type; echo \"$1\" > AC/online; cd /; shift; exec \"$@\"",
+        supplies, GetParam().acOnline};
+    argv.insert(argv.end(), program.begin(), program.end());
+    return argv;
+  }
+};
+
+TEST_P(MachinePower, MainsOnlyEntriesStartOnMainsPowerAlone) {
+  const std::string r = test::RecorderPath();
+  dir_.Write("config/VORL.INI",
+             "[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n[C]\n"
+             "b=B,\"" + r + " backup\" power=ac\n"
+             "c=C,\"" + r + " clock\"\n");
+  const auto errors = dir_.path() / "errors.txt";
+  EXPECT_EQ(test::WaitForEnd(test::StartProgram(OnThisMachine({VORL_BOOT_BINARY}), errors), std::chrono::seconds(30)), 0);
+  const std::vector<std::string> started =
+      GetParam().started ? std::vector<std::string>{"backup", "clock"} : std::vector<std::string>{"clock"};
+  EXPECT_EQ(test::FirstArguments(test::WaitForStartRecords(dir_.path() / "record.txt", started.size(),
+                                                           std::chrono::seconds(5))),
+            started);
+  const std::string record = test::ReadFile(errors);
+  EXPECT_EQ(record.find("passed-over entry=\"b\" configuration=\"C\" condition=\"power=ac\"") != std::string::npos,
+            !GetParam().started) << record;
+
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  const auto report = dir_.path() / "report.txt";
+  const auto planned = dir_.path() / "plan.txt";
+  ASSERT_EQ(test::RunTool(OnThisMachine({"sh", "-c", "LANG=C \"$0\" > \"$1\"; exec \"$0\" --plan > \"$2\"",
+                                         vorlcheck, report.string(), planned.string()})), 0);
+  EXPECT_NE(test::ReadFile(report).find(GetParam().reportSays), std::string::npos) << test::ReadFile(report);
+  EXPECT_EQ(RecordLines(test::ReadFile(planned)), RecordLines(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Laptop, MachinePower, testing::Values(
+    Power{"OnBattery", "0", false, "(on battery)"},
+    Power{"OnMains", "1", true, "power=ac holds (on mains power)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Profiles made from the words of a profile at random, with a seed of their
 // own each: vorlcheck --plan, run before the chooser, writes the record the
 // chooser then writes, line for line.

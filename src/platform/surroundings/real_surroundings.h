@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform_api/env_lookup.h"
 #include "platform_api/surroundings.h"
@@ -18,11 +19,19 @@ struct SurroundingsSources {
   std::function<std::tm()> localTime;     // now, in the local time zone, where unset
 };
 
+// Every answer from this machine, the session's variables read through `env`.
+// Only the variables are named: a braced `{}` for a field would empty its default.
+inline SurroundingsSources MachineSources(EnvLookup env) {
+  SurroundingsSources sources;
+  sources.env = std::move(env);
+  return sources;
+}
+
 class RealSurroundings : public Surroundings {
  public:
   explicit RealSurroundings(SurroundingsSources sources);
   // This machine's, the session's variables read through `env`.
-  explicit RealSurroundings(EnvLookup env) : RealSurroundings(SurroundingsSources{std::move(env), {}, {}, {}}) {}
+  explicit RealSurroundings(EnvLookup env) : RealSurroundings(MachineSources(std::move(env))) {}
 
   std::vector<std::string> CurrentDesktops() override;
   // XDG_SESSION_TYPE where it says x11 or wayland; else the displays offered
