@@ -20,14 +20,15 @@ bool FontsMayStartAhead(const EnvLookup& env) {
 FontsAhead::FontsAhead(const EnvLookup& env) {
   if (!FontsMayStartAhead(env)) return;
   try {
-    // fontconfig makes one configuration however many threads ask at once.
     starting_ = std::thread([] { FcInit(); });
   } catch (const std::system_error&) {
     // No thread to be had: Qt starts it, as it would anyway.
   }
 }
 
-FontsAhead::~FontsAhead() {
+FontsAhead::~FontsAhead() { Finish(); }
+
+void FontsAhead::Finish() {
   if (starting_.joinable()) starting_.join();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // fontconfig's start (its configuration read, its caches opened) is half
 // the chooser's window; begun on a thread of its own, it goes on while Qt
-// starts, and Qt finds it done. It reads the environment all through, so it
-// is begun only where nothing changes the environment meanwhile: Qt on X11
-// changes it only to take a launcher's startup id, and so does GTK's theme.
+// starts, and is finished before the window's first font is asked for:
+// fontconfig builds a configuration for every thread that finds none, so
+// Qt must not ask while it is still being built. It reads the environment
+// all through, so it is begun only where nothing changes the environment
+// meanwhile: Qt on X11 changes it only to take a launcher's startup id, and
+// so does GTK's theme.
 #include <thread>
 
 #include "platform_api/env_lookup.h"
@@ -22,6 +25,8 @@ class FontsAhead {
   FontsAhead& operator=(const FontsAhead&) = delete;
 
   bool Begun() const { return starting_.joinable(); }
+  // Returns once the configuration is built: before anything asks for a font.
+  void Finish();
 
  private:
   std::thread starting_;

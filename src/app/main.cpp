@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
 
   vorl::FontsAhead fonts(std::getenv);
   QApplication qt(qtArgc, qtArgv);
+  // Qt's first font is the window's: by then there is one configuration.
+  fonts.Finish();
   if (HeldByAnother(claiming, record)) return 0;
   translations.InstallInto(qt);
   vorl::QtDialogs dialogs;

@@ -1,8 +1,11 @@
 // fontconfig starts beside Qt only where nothing changes the environment
 // meanwhile: which sessions allow it, and the real chooser's whole run on
-// X11 watched for every change it makes to its own environment.
+// X11 watched for every change it makes to its own environment, and built
+// once however slowly fontconfig starts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -94,6 +97,36 @@ INSTANTIATE_TEST_SUITE_P(Desktop, WholeRun, testing::Values(
     RunCase{"GtkTheme", "gtk3", nullptr, ""},
     RunCase{"LauncherStartupId", nullptr, "vorl-test_TIME0", "unsetenv DESKTOP_STARTUP_ID\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class SlowFonts : public test::ChooserDesktopTest {};
+
+// With no cache, fontconfig reads every font while Qt starts and the window
+// asks for its first font: still one configuration is loaded, on either
+// thread (fontconfig tells each load it makes under FC_DEBUG).
+TEST_F(SlowFonts, OneConfigurationIsBuiltHoweverLongItTakes) {
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=A\n[Configurations]\n1=A\n");
+  const auto conf = dir_.Write("fonts.conf",
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>"
+      "<dir>/usr/share/fonts</dir><cachedir>" + (dir_.path() / "no-cache-yet").string() + "</cachedir></fontconfig>\n");
+  const auto told = dir_.path() / "fontconfig.txt";
+  test::X11Look look(server_.display());
+  pid_t program = 0;
+  {
+    test::ScopedEnv file("FONTCONFIG_FILE", conf.string());
+    test::ScopedEnv debug("FC_DEBUG", "1024");  // each configuration file loaded
+    const int out = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(out, 0);
+    program = test::StartProgramWithStreams({VORL_BOOT_BINARY}, out, -1);
+    close(out);
+  }
+  ASSERT_TRUE(test::Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
+  kill(program, SIGTERM);
+  test::WaitForEnd(program, std::chrono::seconds(10));
+  std::istringstream lines(test::ReadFile(told));
+  int loads = 0;
+  for (std::string line; std::getline(lines, line);) loads += line == "\tLoading config file from " + conf.string();
+  EXPECT_EQ(loads, 1);
+}
 
 }  // namespace
 }  // namespace vorl
