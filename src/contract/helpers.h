@@ -116,21 +116,29 @@ inline std::optional<ShownAnswer> ParseAnswerLine(const std::string& line) {
 inline constexpr const char* kScratchpad = "scratchpad";
 inline constexpr const char* kMinimized = "minimized";
 inline constexpr const char* kTell = "tell";
+// What one line asks for a program's windows.
+enum class WorkspaceAsk {
+  Workspace,   // onto `workspace`
+  Scratchpad,  // out of sight, sway's minimised state
+  Minimized,
+  TellShown,   // answer once its first window shows
+};
 struct WorkspaceRequest {
   pid_t pid = 0;
-  int workspace = 0;  // 0 with scratchpad, minimized or tell
-  bool scratchpad = false;
-  bool minimized = false;
-  bool tellShown = false;
+  WorkspaceAsk ask = WorkspaceAsk::Workspace;
+  int workspace = 0;  // counted from 1; only with WorkspaceAsk::Workspace
+  bool operator==(const WorkspaceRequest&) const = default;
 };
 
 inline std::string WorkspaceRequestLine(const WorkspaceRequest& request) {
-  return std::to_string(request.pid) + " " +
-         (request.scratchpad  ? std::string(kScratchpad)
-          : request.minimized ? std::string(kMinimized)
-          : request.tellShown ? std::string(kTell)
-                              : std::to_string(request.workspace)) +
-         "\n";
+  std::string place;
+  switch (request.ask) {
+    case WorkspaceAsk::Workspace: place = std::to_string(request.workspace); break;
+    case WorkspaceAsk::Scratchpad: place = kScratchpad; break;
+    case WorkspaceAsk::Minimized: place = kMinimized; break;
+    case WorkspaceAsk::TellShown: place = kTell; break;
+  }
+  return std::to_string(request.pid) + " " + place + "\n";
 }
 
 inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::string& line) {
@@ -138,13 +146,16 @@ inline std::optional<WorkspaceRequest> ParseWorkspaceRequestLine(const std::stri
   long pid = 0;
   std::string place;
   if (!(in >> pid >> place) || pid <= 0) return std::nullopt;
-  if (place == kScratchpad) return WorkspaceRequest{static_cast<pid_t>(pid), 0, true};
-  if (place == kMinimized) return WorkspaceRequest{static_cast<pid_t>(pid), 0, false, true};
-  if (place == kTell) return WorkspaceRequest{static_cast<pid_t>(pid), 0, false, false, true};
+  WorkspaceRequest request{.pid = static_cast<pid_t>(pid)};
+  if (place == kScratchpad) request.ask = WorkspaceAsk::Scratchpad;
+  if (place == kMinimized) request.ask = WorkspaceAsk::Minimized;
+  if (place == kTell) request.ask = WorkspaceAsk::TellShown;
+  if (request.ask != WorkspaceAsk::Workspace) return request;
   long workspace = 0;
   std::istringstream number(place);
   if (!(number >> workspace) || !number.eof() || workspace < 1 || workspace > 100000) return std::nullopt;
-  return WorkspaceRequest{static_cast<pid_t>(pid), static_cast<int>(workspace)};
+  request.workspace = static_cast<int>(workspace);
+  return request;
 }
 
 // vorlboot-buttons swapped|normal

@@ -18,6 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace vorl::sway;
+using contract::WorkspaceAsk;
 
 // How long one exchange with sway may take.
 constexpr std::chrono::seconds kExchange{2};
@@ -74,8 +75,9 @@ class SwayPlacer {
   void TakeRequests() {
     for (const std::string& line : input_.Read()) {
       auto request = contract::ParseWorkspaceRequestLine(line);
-      if (!request || request->minimized || request->tellShown) continue;
-      targets_.push_back({request->pid, request->workspace, request->scratchpad, Clock::now() + limit_});
+      if (!request || (request->ask != WorkspaceAsk::Workspace && request->ask != WorkspaceAsk::Scratchpad)) continue;
+      targets_.push_back({request->pid, request->workspace, request->ask == WorkspaceAsk::Scratchpad,
+                          Clock::now() + limit_});
       // A window that came before the request is the program's first.
       for (auto w = unclaimed_.begin(); w != unclaimed_.end(); ++w) {
         if (Claim(w->first)) {

@@ -11,9 +11,10 @@ TEST(WorkspaceRequests, LinesReadBackAsWrittenAndNothingElse) {
     const char* line;
     std::optional<WorkspaceRequest> read;
   };
-  for (const Case& c : {Case{"42 3\n", WorkspaceRequest{42, 3, false}},
-                        Case{"42 scratchpad\n", WorkspaceRequest{42, 0, true}},
-                        Case{"42 minimized\n", WorkspaceRequest{42, 0, false, true}},
+  for (const Case& c : {Case{"42 3\n", WorkspaceRequest{.pid = 42, .workspace = 3}},
+                        Case{"42 scratchpad\n", WorkspaceRequest{.pid = 42, .ask = WorkspaceAsk::Scratchpad}},
+                        Case{"42 minimized\n", WorkspaceRequest{.pid = 42, .ask = WorkspaceAsk::Minimized}},
+                        Case{"42 tell\n", WorkspaceRequest{.pid = 42, .ask = WorkspaceAsk::TellShown}},
                         Case{"42 minimised\n", std::nullopt},
                         Case{"42 0\n", std::nullopt}, Case{"42 3x\n", std::nullopt},
                         Case{"42 Scratchpad\n", std::nullopt}, Case{"0 scratchpad\n", std::nullopt},
@@ -22,10 +23,7 @@ TEST(WorkspaceRequests, LinesReadBackAsWrittenAndNothingElse) {
     auto got = ParseWorkspaceRequestLine(c.line);
     ASSERT_EQ(got.has_value(), c.read.has_value());
     if (!got) continue;
-    EXPECT_EQ(got->pid, c.read->pid);
-    EXPECT_EQ(got->workspace, c.read->workspace);
-    EXPECT_EQ(got->scratchpad, c.read->scratchpad);
-    EXPECT_EQ(got->minimized, c.read->minimized);
+    EXPECT_EQ(*got, *c.read);
     EXPECT_EQ(WorkspaceRequestLine(*got), c.line);
   }
 }

@@ -53,7 +53,7 @@ TEST_P(StallingSway, TheWorkspaceHelperEndsByItsLimit) {
     _exit(127);
   }
   close(fds[1]);
-  const std::string request = contract::WorkspaceRequestLine({getpid(), 2});
+  const std::string request = contract::WorkspaceRequestLine({.pid = getpid(), .workspace = 2});
   ASSERT_EQ(send(fds[0], request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
   close(fds[0]);
   unsetenv("SWAYSOCK");

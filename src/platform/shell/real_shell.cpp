@@ -297,13 +297,13 @@ RealShell::Placing RealShell::PlacingFor(bool minimised, const WindowWish& wish)
   }
   // Native windows, through the workspace helper: sway's IPC, KWin's scripting.
   if (onSway && (wantsWorkspace || minimised) && workspaces_.Ensure()) {
-    placing.workspaceRequests.push_back(minimised ? contract::WorkspaceRequest{0, 0, true}
-                                                  : contract::WorkspaceRequest{0, *wish.workspace, false});
+    placing.workspaceRequests.push_back(minimised ? contract::WorkspaceRequest{.ask = contract::WorkspaceAsk::Scratchpad}
+                                                  : contract::WorkspaceRequest{.workspace = *wish.workspace});
   } else if (placer == WindowPlacer::KWin && workspaces_.Ensure()) {
-    if (minimised) placing.workspaceRequests.push_back({0, 0, false, true});
-    if (wantsWorkspace) placing.workspaceRequests.push_back({0, *wish.workspace});
+    if (minimised) placing.workspaceRequests.push_back({.ask = contract::WorkspaceAsk::Minimized});
+    if (wantsWorkspace) placing.workspaceRequests.push_back({.workspace = *wish.workspace});
     if (wish.tellShown) {
-      placing.workspaceRequests.push_back({0, 0, false, false, true});
+      placing.workspaceRequests.push_back({.ask = contract::WorkspaceAsk::TellShown});
       placing.kwinTells = true;
     }
   }
