@@ -13,13 +13,6 @@
 #include <memory>
 
 namespace vorl {
-namespace {
-
-// However well a wait is told, it looks once a second as well: news read
-// together with an answer to a question could be older than the answer.
-constexpr std::chrono::milliseconds kToldLookAgain{1000};
-
-}  // namespace
 
 void QtWaits::Pause(std::chrono::milliseconds span) { PauseUntilReadable({}, span); }
 
@@ -30,7 +23,10 @@ void QtWaits::PauseForNews(Awaited what, std::chrono::milliseconds span) {
     case Awaited::Network: news = network_.News(); break;
     case Awaited::Window: news = windowNews_ ? windowNews_() : WaitNews{}; break;
   }
-  PauseUntilReadable(news.descriptors, std::min(span, news.complete ? kToldLookAgain : kLookAgain));
+  // A wait told of every way its condition can come looks again only when
+  // told: each probe empties its news before it asks, so news that comes
+  // with an answer at most wakes it once more.
+  PauseUntilReadable(news.descriptors, news.complete ? span : std::min(span, kLookAgain));
 }
 
 void QtWaits::PauseUntilReadable(const std::vector<int>& descriptors, std::chrono::milliseconds span) {
