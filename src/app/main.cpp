@@ -13,6 +13,7 @@
 #include "chooser_qt/main_form.h"
 #include "framework_qt/application.h"
 #include "framework_qt/qt_dialogs.h"
+#include "framework_qt/qt_monitors.h"
 #include "framework_qt/qt_timer_platform.h"
 #include "platform/mouse/real_mouse_buttons.h"
 #include "platform/ini/real_profile_service.h"
@@ -137,9 +138,10 @@ int main(int argc, char** argv) {
   translations.InstallInto(qt);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
+  vorl::QtMonitors monitors;
   vorl::QtWaits waits(record, [&shell] { return shell.WindowNews(); });
   vorl::WindowServices platform{profile, shell,      mouse,     dialogs, timer, vorl::kListBoxCapacity,
-                          record,  lastChoice, waits, surroundings, translations.Launch()};
+                          record,  lastChoice, waits, surroundings, translations.Launch(), monitors};
 
   vorl::TApplication Application(dialogs);
   Application.SetTitle("Vorl Boot");

@@ -19,7 +19,6 @@
 #include "chooser_qt/button_glyphs.h"
 #include "chooser_qt/legible_colour.h"
 #include "framework/library_failure.h"
-#include "platform/screen/primary_monitor.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
 
@@ -66,10 +65,9 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 // The primary monitor; where the display marks none, the one under the
 // pointer, since that is where the user looks.
-QScreen* ChooserScreen() {
+QScreen* ChooserScreen(Monitors& monitors) {
   if (QGuiApplication::screens().size() <= 1) return QGuiApplication::primaryScreen();
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 && !MarksPrimaryMonitor(x11->connection())) {
+  if (!monitors.PrimaryMarked()) {
     if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
   }
   return QGuiApplication::primaryScreen();
@@ -300,7 +298,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::CentreOnScreen() {
   // Chosen once: the second centring, with the frame known, keeps the monitor.
-  if (!screen_) screen_ = ChooserScreen();
+  if (!screen_) screen_ = ChooserScreen(platform_.monitors);
   QScreen* s = screen_;
   if (!s) return;
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

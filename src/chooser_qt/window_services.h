@@ -3,6 +3,7 @@
 #include "launcher/launch_messages.h"
 #include "framework/dialogs.h"
 #include "framework/timer.h"
+#include "platform_api/monitors.h"
 #include "platform_api/mouse_buttons.h"
 #include "platform_api/profile_service.h"
 #include "platform_api/start_log.h"
@@ -29,6 +30,7 @@ struct WindowServices {
   Surroundings& surroundings = Surroundings::None();
   // The boxes' texts, in the user's language.
   const LaunchWording& wording = LaunchWording::English();
+  Monitors& monitors = Monitors::None();
 };
 
 }  // namespace vorl
