@@ -77,11 +77,14 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
               "org.freedesktop.DBus.NameHasOwner string:org.xfce.SettingsDaemon 2>/dev/null | grep -q true && break; "
               "sleep 0.05; done; ";
   }
-  // Nothing to start, no setting to apply: no profile, then one over the size cap.
+  // Nothing to start, no setting to apply: no profile, then one over the size cap. Either shows the window
+  // for the whole default count, which the chooser's clock runs through twenty times as fast.
   const std::string read = std::string(" && { ") + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > ";
-  const std::string nothing = "rm \"$C/VORL.INI\" && " + std::string(VORL_BOOT_BINARY) + " 2>/dev/null" + read +
-                              (dir.path() / "none.txt").string() + " && truncate -s 65M \"$C/VORL.INI\" && " +
-                              VORL_BOOT_BINARY + " 2>/dev/null" + read + (dir.path() / "big.txt").string();
+  const std::string counted = std::string("env LD_PRELOAD=") + VORL_FAKETIME_LIBRARY + " FAKETIME='+0 x20' " +
+                              VORL_BOOT_BINARY + " 2>/dev/null";
+  const std::string nothing = "rm \"$C/VORL.INI\" && " + counted + read + (dir.path() / "none.txt").string() +
+                              " && truncate -s 65M \"$C/VORL.INI\" && " + counted + read +
+                              (dir.path() / "big.txt").string();
   script += stage("swap.ini", "swapped.txt") + " && " + nothing + " && " + stage("restore.ini", "restored.txt");
   if (c.xfsettingsd) script += "; status=$?; kill $settings; exit $status";
   if (c.kwinDevices) script += "; status=$?; kill $kwin; exit $status";
