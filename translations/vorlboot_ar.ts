@@ -7,25 +7,12 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
     </message>
-    <message>
-        <source>usage: vorlboot
-Shows the configurations of the profile VORL.INI ($XDG_CONFIG_HOME, then
-$XDG_CONFIG_DIRS), counts down and starts the one selected; with Countdown=0
-it starts it at once. Other arguments are ignored. See vorlboot(1), VORL.INI(5)
-and vorlcheck(1).
-</source>
-        <translation>الاستخدام: vorlboot
-يعرض تهيئات ملف التعريف VORL.INI ‏($XDG_CONFIG_HOME ثم $XDG_CONFIG_DIRS)،
-ويعدّ تنازليًا ثم يبدأ التهيئة المحددة؛ ومع Countdown=0 يبدؤها فورًا. وتُتجاهل
-الوسائط الأخرى. انظر vorlboot(1) و VORL.INI(5) و vorlcheck(1).
-</translation>
-    </message>
 </context>
 <context>
     <name>VorlBoot</name>
     <message>
         <source>Choose one of the following configurations</source>
-        <translation>اختر أحد الإعدادات التالية</translation>
+        <translation>اختر إحدى التهيئات التالية</translation>
     </message>
     <message>
         <source>or double click to start immediately</source>
@@ -33,7 +20,7 @@ and vorlcheck(1).
     </message>
     <message>
         <source>Configurations</source>
-        <translation>الإعدادات</translation>
+        <translation>التهيئات</translation>
     </message>
     <message>
         <source>Countdown to Startup</source>
@@ -78,8 +65,29 @@ Please contact Kestrane Software if the problem persists</source>
     <message>
         <source>The entry "%1" of configuration "%2" is not of the form Label,"Program Parameters".
 Cannot start program!</source>
-        <translation>المدخل "%1" في الإعداد "%2" ليس بالصيغة التسمية,"البرنامج المعاملات".
+        <translation>المدخل "%1" في التهيئة "%2" ليس بالصيغة التسمية,"البرنامج المعاملات".
 تعذّر تشغيل البرنامج!</translation>
+    </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>خطأ في التحقق من النطاق.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>usage: vorlboot
+Shows the configurations of the profile VORL.INI ($XDG_CONFIG_HOME, then
+$XDG_CONFIG_DIRS), counts down and starts the one selected; with Countdown=0
+it starts it at once. Other arguments are ignored. See vorlboot(1), VORL.INI(5)
+and vorlcheck(1).
+</source>
+        <translation>الاستخدام: vorlboot
+يعرض تهيئات ملف التعريف VORL.INI ‏($XDG_CONFIG_HOME ثم $XDG_CONFIG_DIRS)،
+ويعدّ تنازليًا ثم يبدأ التهيئة المحددة؛ ومع Countdown=0 يبدؤها فورًا. وتُتجاهل
+الوسائط الأخرى. انظر vorlboot(1) و VORL.INI(5) و vorlcheck(1).
+</translation>
     </message>
 </context>
 <context>
@@ -91,6 +99,10 @@ Cannot start program!</source>
     <message>
         <source>; </source>
         <translation>؛ </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -340,13 +352,27 @@ Cannot start program!</source>
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>التهيئات لا تتسع كلها في قائمة المفاتيح ذات 8192 بايت: يُقرأ %1 من %2؛ وأول ما يُترك هو %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>المدخل %1 في %2 طوله %3 بايت ويُقتطع إلى %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>المدخل %1 في %2 طوله %n بايت ويُقتطع إلى %3</numerusform>
+            <numerusform>المدخل %1 في %2 طوله بايت واحد ويُقتطع إلى %3</numerusform>
+            <numerusform>المدخل %1 في %2 طوله بايتان ويُقتطع إلى %3</numerusform>
+            <numerusform>المدخل %1 في %2 طوله %n بايتات ويُقتطع إلى %3</numerusform>
+            <numerusform>المدخل %1 في %2 طوله %n بايتًا ويُقتطع إلى %3</numerusform>
+            <numerusform>المدخل %1 في %2 طوله %n بايت ويُقتطع إلى %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>اسم التهيئة تحت المفتاح %1 طوله %2 بايت ويُقتطع إلى %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله %n بايت ويُقتطع إلى %2</numerusform>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله بايت واحد ويُقتطع إلى %2</numerusform>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله بايتان ويُقتطع إلى %2</numerusform>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله %n بايتات ويُقتطع إلى %2</numerusform>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله %n بايتًا ويُقتطع إلى %2</numerusform>
+            <numerusform>اسم التهيئة تحت المفتاح %1 طوله %n بايت ويُقتطع إلى %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -400,9 +426,16 @@ Cannot start program!</source>
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>المدخل %1 في %2 يشغّل %3، الذي يشغّله أيضًا مدخل البدء التلقائي %4 للجلسة: سيعمل مرتين</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>المفتاح %1 يرد %2 مرات في [%3]؛ ولا تُقرأ إلا القيمة الأولى</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>المفتاح %1 يرد %n مرة في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+            <numerusform>المفتاح %1 يرد مرة واحدة في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+            <numerusform>المفتاح %1 يرد مرتين في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+            <numerusform>المفتاح %1 يرد %n مرات في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+            <numerusform>المفتاح %1 يرد %n مرة في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+            <numerusform>المفتاح %1 يرد %n مرة في [%2]؛ ولا تُقرأ إلا القيمة الأولى</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -558,7 +591,7 @@ Cannot start program!</source>
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>يعرض المنتقي "Range check error." ثم نافذة فارغة لا تبدأ شيئًا.</translation>
+        <translation>يعرض المنتقي "خطأ في التحقق من النطاق." ثم نافذة فارغة لا تبدأ شيئًا.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

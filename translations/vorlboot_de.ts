@@ -75,6 +75,14 @@ startet es sie sofort. Andere Argumente werden nicht beachtet. Siehe vorlboot(1)
 VORL.INI(5) und vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Bereichsüberprüfungsfehler.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ VORL.INI(5) und vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,19 @@ VORL.INI(5) und vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>die Konfigurationen passen nicht alle in die 8192 Byte lange Schlüsselliste: %1 von %2 werden gelesen; die erste fehlende ist %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>Eintrag %1 von %2 ist %3 Byte lang und wird auf %4 gekürzt</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>Eintrag %1 von %2 ist %n Byte lang und wird auf %3 gekürzt</numerusform>
+            <numerusform>Eintrag %1 von %2 ist %n Byte lang und wird auf %3 gekürzt</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>der Konfigurationsname unter Schlüssel %1 ist %2 Byte lang und wird auf %3 gekürzt</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>der Konfigurationsname unter Schlüssel %1 ist %n Byte lang und wird auf %2 gekürzt</numerusform>
+            <numerusform>der Konfigurationsname unter Schlüssel %1 ist %n Byte lang und wird auf %2 gekürzt</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -360,15 +378,15 @@ VORL.INI(5) und vorlcheck(1).
     </message>
     <message>
         <source>entry %1 of %2: %3 is no option; the chooser passes it over</source>
-        <translation>Eintrag %1 von %2: %3 ist keine Option; der Starter übergeht sie</translation>
+        <translation>Eintrag %1 von %2: %3 ist keine Option; die Startauswahl übergeht sie</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>Eintrag %1 von %2: %3 liegt außerhalb des Bereichs (delay und timeout 0 bis 3600, workspace 1 bis 1000); der Starter übergeht sie</translation>
+        <translation>Eintrag %1 von %2: %3 liegt außerhalb des Bereichs (delay und timeout 0 bis 3600, workspace 1 bis 1000); die Startauswahl übergeht sie</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>Eintrag %1 von %2: der Wert von %3 ist nicht lesbar (desktop=, not-desktop= und host= nehmen durch ';' getrennte Namen, session= x11 oder wayland, hours= H1-H2 mit H von 0 bis 24, power= ac); der Starter übergeht ihn</translation>
+        <translation>Eintrag %1 von %2: der Wert von %3 ist nicht lesbar (desktop=, not-desktop= und host= nehmen durch ';' getrennte Namen, session= x11 oder wayland, hours= H1-H2 mit H von 0 bis 24, power= ac); die Startauswahl übergeht ihn</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -394,9 +412,12 @@ VORL.INI(5) und vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>Eintrag %1 von %2 startet %3, das auch der Autostart-Eintrag %4 der Sitzung startet: es liefe zweimal</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>Schlüssel %1 steht %2-mal in [%3]; nur der erste Wert wird gelesen</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>Schlüssel %1 steht einmal in [%2]; nur der erste Wert wird gelesen</numerusform>
+            <numerusform>Schlüssel %1 steht %n-mal in [%2]; nur der erste Wert wird gelesen</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -452,7 +473,7 @@ VORL.INI(5) und vorlcheck(1).
     </message>
     <message>
         <source>No profile found: the chooser would count down from 10 over an empty list.</source>
-        <translation>Kein Profil gefunden: der Starter würde von 10 herunterzählen, über einer leeren Liste.</translation>
+        <translation>Kein Profil gefunden: die Startauswahl würde von 10 herunterzählen, über einer leeren Liste.</translation>
     </message>
     <message>
         <source>To make one, start from the example:</source>
@@ -552,7 +573,7 @@ VORL.INI(5) und vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Der Starter zeigt "Range check error." und dann ein leeres Fenster, das nichts startet.</translation>
+        <translation>Die Startauswahl zeigt „Bereichsüberprüfungsfehler.“ und dann ein leeres Fenster, das nichts startet.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
@@ -564,11 +585,11 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
   --help, --version
 </source>
         <translation>Aufruf: vorlcheck [--plan] [PROFIL]
-Liest das Profil, das der Starter lesen würde (oder PROFIL), startet nichts,
-ändert nichts und gibt aus, was der Starter tun würde. Rückgabewert: 0 er würde
+Liest das Profil, das die Startauswahl lesen würde (oder PROFIL), startet nichts,
+ändert nichts und gibt aus, was die Startauswahl tun würde. Rückgabewert: 0 sie würde
 ohne Fehlermeldung starten, 1 ein Start würde eine zeigen, 2 das Profil ist
 nicht lesbar.
-  --plan  gibt stattdessen die Zeilen aus, die das Startprotokoll des Starters
+  --plan  gibt stattdessen die Zeilen aus, die das Startprotokoll der Startauswahl
           hätte, wenn der Countdown jetzt abliefe, ohne PIDs, Units und Zeiten.
   --help, --version
 </translation>

@@ -75,6 +75,14 @@ Countdown=0 la inicia enseguida. Los demás argumentos se ignoran. Véase
 vorlboot(1), VORL.INI(5) y vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Error de comprobación de rango.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,19 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>las configuraciones no caben todas en la lista de claves de 8192 bytes: se leen %1 de %2; la primera que queda fuera es %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>la entrada %1 de %2 mide %3 bytes y se recorta a %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>la entrada %1 de %2 mide %n byte y se recorta a %3</numerusform>
+            <numerusform>la entrada %1 de %2 mide %n bytes y se recorta a %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>el nombre de configuración de la clave %1 mide %2 bytes y se recorta a %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>el nombre de configuración de la clave %1 mide %n byte y se recorta a %2</numerusform>
+            <numerusform>el nombre de configuración de la clave %1 mide %n bytes y se recorta a %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +412,12 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>la entrada %1 de %2 inicia %3, que también inicia la entrada de inicio automático %4 de la sesión: se ejecutaría dos veces</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>la clave %1 aparece %2 veces en [%3]; solo se lee el primer valor</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>la clave %1 aparece %n vez en [%2]; solo se lee el primer valor</numerusform>
+            <numerusform>la clave %1 aparece %n veces en [%2]; solo se lee el primer valor</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +573,7 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>El selector muestra "Range check error." y luego una ventana vacía que no inicia nada.</translation>
+        <translation>El selector muestra «Error de comprobación de rango.» y luego una ventana vacía que no inicia nada.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

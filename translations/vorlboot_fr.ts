@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Time Remaining:</source>
-        <translation>Temps restant :</translation>
+        <translation>Temps restant :</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -43,7 +43,7 @@
         <source>%1 has no association.
 Cannot start program!</source>
         <translation>Aucune application n’est associée à %1.
-Impossible de lancer le programme !</translation>
+Impossible de lancer le programme !</translation>
     </message>
     <message>
         <source>Received error %1 while trying 
@@ -59,7 +59,7 @@ Contactez Kestrane Software si le problème persiste</translation>
         <source>The entry "%1" of configuration "%2" is not of the form Label,"Program Parameters".
 Cannot start program!</source>
         <translation>L’entrée « %1 » de la configuration « %2 » n’a pas la forme Libellé,"Programme Paramètres".
-Impossible de lancer le programme !</translation>
+Impossible de lancer le programme !</translation>
     </message>
     <message>
         <source>usage: vorlboot
@@ -68,12 +68,20 @@ $XDG_CONFIG_DIRS), counts down and starts the one selected; with Countdown=0
 it starts it at once. Other arguments are ignored. See vorlboot(1), VORL.INI(5)
 and vorlcheck(1).
 </source>
-        <translation>utilisation : vorlboot
+        <translation>utilisation : vorlboot
 Affiche les configurations du profil VORL.INI ($XDG_CONFIG_HOME, puis
-$XDG_CONFIG_DIRS), décompte et lance celle qui est sélectionnée ; avec
+$XDG_CONFIG_DIRS), décompte et lance celle qui est sélectionnée ; avec
 Countdown=0, il la lance aussitôt. Les autres arguments sont ignorés. Voir
 vorlboot(1), VORL.INI(5) et vorlcheck(1).
 </translation>
+    </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Erreur de vérification de plage.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -84,7 +92,11 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation> :</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -104,7 +116,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>arguments:%1</source>
-        <translation>arguments :%1</translation>
+        <translation>arguments :%1</translation>
     </message>
     <message>
         <source>no arguments</source>
@@ -112,7 +124,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>with:%1</source>
-        <translation>avec :%1</translation>
+        <translation>avec :%1</translation>
     </message>
     <message>
         <source>no files</source>
@@ -120,7 +132,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>after=window, but no program starts just before it here: nothing to wait for</source>
-        <translation>after=window, mais aucun programme ne démarre juste avant ici : rien à attendre</translation>
+        <translation>after=window, mais aucun programme ne démarre juste avant ici : rien à attendre</translation>
     </message>
     <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
@@ -152,19 +164,19 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>on workspace %1 (%2)</source>
-        <translation>sur l'espace de travail %1 (%2)</translation>
+        <translation>sur l’espace de travail %1 (%2)</translation>
     </message>
     <message>
         <source>optional: a missing program is passed over without a box</source>
-        <translation>facultatif : un programme absent est ignoré sans boîte de message</translation>
+        <translation>facultatif : un programme absent est ignoré sans boîte de message</translation>
     </message>
     <message>
         <source>(a comment stands on a line of its own, starting with ';': after a value it is part of the value)</source>
-        <translation>(un commentaire occupe une ligne à lui seul et commence par ';' : après une valeur, il fait partie de la valeur)</translation>
+        <translation>(un commentaire occupe une ligne à lui seul et commence par ';' : après une valeur, il fait partie de la valeur)</translation>
     </message>
     <message>
         <source>XDG_CURRENT_DESKTOP is unset</source>
-        <translation>XDG_CURRENT_DESKTOP n'est pas défini</translation>
+        <translation>XDG_CURRENT_DESKTOP n’est pas défini</translation>
     </message>
     <message>
         <source>XDG_CURRENT_DESKTOP is %1</source>
@@ -200,7 +212,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>%1 does not hold (%2)</source>
-        <translation>%1 n'est pas vérifiée (%2)</translation>
+        <translation>%1 n’est pas vérifiée (%2)</translation>
     </message>
     <message>
         <source>yes</source>
@@ -212,71 +224,71 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Mouse setting here: %1</source>
-        <translation>Réglage des boutons de la souris ici : %1</translation>
+        <translation>Réglage des boutons de la souris ici : %1</translation>
     </message>
     <message>
         <source>Started programs here: %1</source>
-        <translation>Programmes lancés ici : %1</translation>
+        <translation>Programmes lancés ici : %1</translation>
     </message>
     <message>
         <source>%1, but %2: %3</source>
-        <translation>%1, mais %2 : %3</translation>
+        <translation>%1, mais %2 : %3</translation>
     </message>
     <message>
         <source>nothing is set</source>
-        <translation>rien n'est réglé</translation>
+        <translation>rien n’est réglé</translation>
     </message>
     <message>
         <source>on sway, through its IPC: the program's first new window</source>
-        <translation>sous sway, par son IPC : la première nouvelle fenêtre du programme</translation>
+        <translation>sous sway, par son IPC : la première nouvelle fenêtre du programme</translation>
     </message>
     <message>
         <source>ignored here: there is no X display</source>
-        <translation>sans effet ici : il n'y a pas d'affichage X</translation>
+        <translation>sans effet ici : il n’y a pas d’affichage X</translation>
     </message>
     <message>
         <source>for X11 programs, through Xwayland on %1, where its window manager has workspaces; native Wayland programs are left where they open</source>
-        <translation>pour les programmes X11, par Xwayland sur %1, si son gestionnaire de fenêtres a des espaces de travail ; les programmes Wayland natifs restent là où ils s'ouvrent</translation>
+        <translation>pour les programmes X11, par Xwayland sur %1, si son gestionnaire de fenêtres a des espaces de travail ; les programmes Wayland natifs restent là où ils s’ouvrent</translation>
     </message>
     <message>
         <source>where the window manager has workspaces, on the X display %1; ignored elsewhere</source>
-        <translation>si le gestionnaire de fenêtres a des espaces de travail, sur l'affichage X %1 ; sans effet ailleurs</translation>
+        <translation>si le gestionnaire de fenêtres a des espaces de travail, sur l’affichage X %1 ; sans effet ailleurs</translation>
     </message>
     <message>
         <source>yes, but there is no home folder to keep it in</source>
-        <translation>oui, mais il n'y a pas de dossier personnel où le conserver</translation>
+        <translation>oui, mais il n’y a pas de dossier personnel où le conserver</translation>
     </message>
     <message>
         <source>yes, kept in %1/last: %2</source>
-        <translation>oui, conservé dans %1/last : %2</translation>
+        <translation>oui, conservé dans %1/last : %2</translation>
     </message>
     <message>
         <source>nothing usable kept yet</source>
-        <translation>rien d'utilisable conservé pour l'instant</translation>
+        <translation>rien d’utilisable conservé pour l’instant</translation>
     </message>
     <message>
         <source>yes: on sway the first window of each program, native and X11 alike, goes to the scratchpad (sway's minimised state)</source>
-        <translation>oui : sous sway, la première fenêtre de chaque programme, natif ou X11, va dans le scratchpad (l'état réduit de sway)</translation>
+        <translation>oui : sous sway, la première fenêtre de chaque programme, natif ou X11, va dans le scratchpad (l’état réduit de sway)</translation>
     </message>
     <message>
         <source>yes, for X11 programs (their first window, through Xwayland on %1); native Wayland programs are left as they are</source>
-        <translation>oui, pour les programmes X11 (leur première fenêtre, par Xwayland sur %1) ; les programmes Wayland natifs restent tels quels</translation>
+        <translation>oui, pour les programmes X11 (leur première fenêtre, par Xwayland sur %1) ; les programmes Wayland natifs restent tels quels</translation>
     </message>
     <message>
         <source>yes (the first window of each program, on the X display %1)</source>
-        <translation>oui (la première fenêtre de chaque programme, sur l'affichage X %1)</translation>
+        <translation>oui (la première fenêtre de chaque programme, sur l’affichage X %1)</translation>
     </message>
     <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
-        <translation>oui, mais aucun programme n'est lancé réduit ici : il n'y a pas d'affichage X, et les programmes Wayland natifs restent tels quels</translation>
+        <translation>oui, mais aucun programme n’est lancé réduit ici : il n’y a pas d’affichage X, et les programmes Wayland natifs restent tels quels</translation>
     </message>
     <message>
         <source>yes, but no program can be started minimised here (no X display)</source>
-        <translation>oui, mais aucun programme ne peut être lancé réduit ici (pas d'affichage X)</translation>
+        <translation>oui, mais aucun programme ne peut être lancé réduit ici (pas d’affichage X)</translation>
     </message>
     <message>
         <source>no unit of their own (no session bus answers)</source>
-        <translation>pas d'unité propre (aucun bus de session ne répond)</translation>
+        <translation>pas d’unité propre (aucun bus de session ne répond)</translation>
     </message>
     <message>
         <source>each in a unit of its own (%1 under app.slice)</source>
@@ -284,11 +296,11 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>no unit of their own (no systemd user manager on the session bus)</source>
-        <translation>pas d'unité propre (aucun gestionnaire utilisateur systemd sur le bus de session)</translation>
+        <translation>pas d’unité propre (aucun gestionnaire utilisateur systemd sur le bus de session)</translation>
     </message>
     <message>
         <source>%1 in [%2] is %3, which is not a number: the default is taken, as if the key were not there</source>
-        <translation>%1 dans [%2] vaut %3, qui n'est pas un nombre : la valeur par défaut est prise, comme si la clé n'existait pas</translation>
+        <translation>%1 dans [%2] vaut %3, qui n’est pas un nombre : la valeur par défaut est prise, comme si la clé n’existait pas</translation>
     </message>
     <message>
         <source>Configuration %1</source>
@@ -316,7 +328,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>(no such section: nothing is started)</source>
-        <translation>(section absente : rien n'est lancé)</translation>
+        <translation>(section absente : rien n’est lancé)</translation>
     </message>
     <message>
         <source>(no entries)</source>
@@ -324,23 +336,29 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>key %1 of %2 is read as SwapMouse, but only %3 spelled so is left out of the entries: it is also taken as a launch entry</source>
-        <translation>la clé %1 de %2 est lue comme SwapMouse, mais seule %3 écrite ainsi est retirée des entrées : elle est aussi prise pour une entrée de lancement</translation>
+        <translation>la clé %1 de %2 est lue comme SwapMouse, mais seule %3 écrite ainsi est retirée des entrées : elle est aussi prise pour une entrée de lancement</translation>
     </message>
     <message>
         <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>les entrées de %1 ne tiennent pas toutes dans la liste de clés de 8192 octets : %2 sur %3 sont lues ; la première laissée de côté est %4</translation>
+        <translation>les entrées de %1 ne tiennent pas toutes dans la liste de clés de 8192 octets : %2 sur %3 sont lues ; la première laissée de côté est %4</translation>
     </message>
     <message>
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>les configurations ne tiennent pas toutes dans la liste de clés de 8192 octets : %1 sur %2 sont lues ; la première laissée de côté est %3</translation>
+        <translation>les configurations ne tiennent pas toutes dans la liste de clés de 8192 octets : %1 sur %2 sont lues ; la première laissée de côté est %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>l'entrée %1 de %2 fait %3 octets et est coupée à %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>l’entrée %1 de %2 fait %n octet et est coupée à %3</numerusform>
+            <numerusform>l’entrée %1 de %2 fait %n octets et est coupée à %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>le nom de configuration sous la clé %1 fait %2 octets et est coupé à %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>le nom de configuration sous la clé %1 fait %n octet et est coupé à %2</numerusform>
+            <numerusform>le nom de configuration sous la clé %1 fait %n octets et est coupé à %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -348,55 +366,58 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>not started; error box:</source>
-        <translation>non lancée ; boîte d'erreur :</translation>
+        <translation>non lancée ; boîte d’erreur :</translation>
     </message>
     <message>
         <source>entry %1 of %2 is malformed</source>
-        <translation>l'entrée %1 de %2 est mal formée</translation>
+        <translation>l’entrée %1 de %2 est mal formée</translation>
     </message>
     <message>
         <source>options: %1</source>
-        <translation>options : %1</translation>
+        <translation>options : %1</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is no option; the chooser passes it over</source>
-        <translation>entrée %1 de %2 : %3 n'est pas une option ; le lanceur l'ignore</translation>
+        <translation>entrée %1 de %2 : %3 n’est pas une option ; le sélecteur l’ignore</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>entrée %1 de %2 : %3 est hors limites (delay et timeout de 0 à 3600, workspace de 1 à 1000) ; le lanceur l'ignore</translation>
+        <translation>entrée %1 de %2 : %3 est hors limites (delay et timeout de 0 à 3600, workspace de 1 à 1000) ; le sélecteur l’ignore</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>entrée %1 de %2 : la valeur de %3 est illisible (desktop=, not-desktop= et host= prennent des noms séparés par ';', session= x11 ou wayland, hours= H1-H2 avec H de 0 à 24, power= ac) ; le lanceur l'ignore</translation>
+        <translation>entrée %1 de %2 : la valeur de %3 est illisible (desktop=, not-desktop= et host= prennent des noms séparés par ';', session= x11 ou wayland, hours= H1-H2 avec H de 0 à 24, power= ac) ; le sélecteur l’ignore</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
-        <translation>entrée %1 de %2 : %3 est une plage horaire vide : l'entrée ne démarre jamais</translation>
+        <translation>entrée %1 de %2 : %3 est une plage horaire vide : l’entrée ne démarre jamais</translation>
     </message>
     <message>
         <source>conditions: %1</source>
-        <translation>conditions : %1</translation>
+        <translation>conditions : %1</translation>
     </message>
     <message>
         <source>passed over here and now: %1 does not hold</source>
-        <translation>ignorée ici et maintenant : %1 n'est pas vérifiée</translation>
+        <translation>ignorée ici et maintenant : %1 n’est pas vérifiée</translation>
     </message>
     <message>
         <source>result %1 (%2); optional, so passed over at once, without a box</source>
-        <translation>résultat %1 (%2) ; facultative, donc ignorée aussitôt, sans boîte de message</translation>
+        <translation>résultat %1 (%2) ; facultative, donc ignorée aussitôt, sans boîte de message</translation>
     </message>
     <message>
         <source>result %1 (%2); error box:</source>
-        <translation>résultat %1 (%2) ; boîte d'erreur :</translation>
+        <translation>résultat %1 (%2) ; boîte d’erreur :</translation>
     </message>
     <message>
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
-        <translation>l'entrée %1 de %2 lance %3, que l'entrée de démarrage automatique %4 de la session lance aussi : il tournerait deux fois</translation>
+        <translation>l’entrée %1 de %2 lance %3, que l’entrée de démarrage automatique %4 de la session lance aussi : il tournerait deux fois</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>la clé %1 figure %2 fois dans [%3] ; seule la première valeur est lue</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>la clé %1 figure %n fois dans [%2] ; seule la première valeur est lue</numerusform>
+            <numerusform>la clé %1 figure %n fois dans [%2] ; seule la première valeur est lue</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -408,11 +429,11 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>the profile can be written by other users (mode %1)</source>
-        <translation>le profil est modifiable par d'autres utilisateurs (mode %1)</translation>
+        <translation>le profil est modifiable par d’autres utilisateurs (mode %1)</translation>
     </message>
     <message>
         <source>the profile's folder %1 can be written by other users (mode %2)</source>
-        <translation>le dossier du profil %1 est modifiable par d'autres utilisateurs (mode %2)</translation>
+        <translation>le dossier du profil %1 est modifiable par d’autres utilisateurs (mode %2)</translation>
     </message>
     <message>
         <source>a symbolic link that loops</source>
@@ -432,7 +453,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>larger than %1 MiB, the most a profile may be</source>
-        <translation>plus grand que %1 Mio, la taille maximale d'un profil</translation>
+        <translation>plus grand que %1 Mio, la taille maximale d’un profil</translation>
     </message>
     <message>
         <source>a file you may not read</source>
@@ -448,15 +469,15 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Looked for the profile in:</source>
-        <translation>Profil recherché dans :</translation>
+        <translation>Profil recherché dans :</translation>
     </message>
     <message>
         <source>No profile found: the chooser would count down from 10 over an empty list.</source>
-        <translation>Aucun profil trouvé : le lanceur décompterait à partir de 10 sur une liste vide.</translation>
+        <translation>Aucun profil trouvé : le sélecteur décompterait à partir de 10 sur une liste vide.</translation>
     </message>
     <message>
         <source>To make one, start from the example:</source>
-        <translation>Pour en créer un, partez de l'exemple :</translation>
+        <translation>Pour en créer un, partez de l’exemple :</translation>
     </message>
     <message>
         <source>then edit it and run vorlcheck again.</source>
@@ -464,7 +485,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation>Impossible de lire %1 : %2.</translation>
+        <translation>Impossible de lire %1 : %2.</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -472,11 +493,11 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>The kept choice %1 is no row now: Default stands.</source>
-        <translation>Le choix conservé %1 n'est plus une ligne : Default s'applique.</translation>
+        <translation>Le choix conservé %1 n’est plus une ligne : Default s’applique.</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation>Lignes :</translation>
+        <translation>Lignes :</translation>
     </message>
     <message>
         <source>&lt;- highlighted</source>
@@ -484,7 +505,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Selected at start: %1</source>
-        <translation>Sélectionnée au démarrage : %1</translation>
+        <translation>Sélectionnée au démarrage : %1</translation>
     </message>
     <message>
         <source>(the last choice)</source>
@@ -492,15 +513,15 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Default %1 is also Common: its programs start twice when nobody chooses</source>
-        <translation>Default %1 est aussi Common : ses programmes démarrent deux fois quand personne ne choisit</translation>
+        <translation>Default %1 est aussi Common : ses programmes démarrent deux fois quand personne ne choisit</translation>
     </message>
     <message>
         <source>there is no Default: the first row is highlighted, but when the count ends no configuration starts</source>
-        <translation>il n'y a pas de Default : la première ligne est en surbrillance, mais à la fin du décompte aucune configuration ne démarre</translation>
+        <translation>il n’y a pas de Default : la première ligne est en surbrillance, mais à la fin du décompte aucune configuration ne démarre</translation>
     </message>
     <message>
         <source>there is no Default: the first row is highlighted, but when the count ends no configuration starts (only Common)</source>
-        <translation>il n'y a pas de Default : la première ligne est en surbrillance, mais à la fin du décompte aucune configuration ne démarre (seulement Common)</translation>
+        <translation>il n’y a pas de Default : la première ligne est en surbrillance, mais à la fin du décompte aucune configuration ne démarre (seulement Common)</translation>
     </message>
     <message>
         <source>to start one, add Default=NAME to [Options]</source>
@@ -512,39 +533,39 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>Default %1 matches no row; waiting starts it all the same</source>
-        <translation>Default %1 ne correspond à aucune ligne ; l'attente la lance tout de même</translation>
+        <translation>Default %1 ne correspond à aucune ligne ; l’attente la lance tout de même</translation>
     </message>
     <message>
         <source>Common %1 has no section: nothing is started after a choice</source>
-        <translation>Common %1 n'a pas de section : rien n'est lancé après un choix</translation>
+        <translation>Common %1 n’a pas de section : rien n’est lancé après un choix</translation>
     </message>
     <message>
         <source>[Configurations] names %1, which has no section</source>
-        <translation>[Configurations] nomme %1, qui n'a pas de section</translation>
+        <translation>[Configurations] nomme %1, qui n’a pas de section</translation>
     </message>
     <message>
         <source>section %1 is named by no row of [Configurations], nor by Default or Common: it is never started</source>
-        <translation>la section %1 n'est nommée par aucune ligne de [Configurations], ni par Default ou Common : elle ne démarre jamais</translation>
+        <translation>la section %1 n’est nommée par aucune ligne de [Configurations], ni par Default ou Common : elle ne démarre jamais</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation>Avertissements :</translation>
+        <translation>Avertissements :</translation>
     </message>
     <message>
         <source>A start would show an error box.</source>
-        <translation>Un démarrage afficherait une boîte d'erreur.</translation>
+        <translation>Un démarrage afficherait une boîte d’erreur.</translation>
     </message>
     <message>
         <source>It would start without an error box.</source>
-        <translation>Le démarrage se ferait sans boîte d'erreur.</translation>
+        <translation>Le démarrage se ferait sans boîte d’erreur.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <translation>Profil : %1</translation>
+        <translation>Profil : %1</translation>
     </message>
     <message>
         <source>the profile is not UTF-8 (line %1 is the first that is not): names and programs with such bytes may not show or start as written; save it as UTF-8</source>
-        <translation>le profil n'est pas en UTF-8 (la ligne %1 est la première qui ne l'est pas) : les noms et programmes contenant de tels octets risquent de ne pas s'afficher ou démarrer tels qu'écrits ; enregistrez-le en UTF-8</translation>
+        <translation>le profil n’est pas en UTF-8 (la ligne %1 est la première qui ne l’est pas) : les noms et programmes contenant de tels octets risquent de ne pas s’afficher ou démarrer tels qu’écrits ; enregistrez-le en UTF-8</translation>
     </message>
     <message>
         <source>Countdown %1 is outside 0 to 65535</source>
@@ -552,7 +573,7 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Le lanceur affiche "Range check error." puis une fenêtre vide qui ne lance rien.</translation>
+        <translation>Le sélecteur affiche « Erreur de vérification de plage. » puis une fenêtre vide qui ne lance rien.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
@@ -563,12 +584,12 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
           the count ran out now, without pids, units and times.
   --help, --version
 </source>
-        <translation>utilisation : vorlcheck [--plan] [PROFIL]
-Lit le profil que le lanceur lirait (ou PROFIL), ne lance rien, ne modifie rien,
-et affiche ce que ferait le lanceur. Code de sortie : 0 il démarrerait sans boîte
-d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
-  --plan  affiche à la place les lignes qu'aurait le journal de démarrage du
-          lanceur si le décompte se terminait maintenant, sans pid, unités ni heures.
+        <translation>utilisation : vorlcheck [--plan] [PROFIL]
+Lit le profil que le sélecteur lirait (ou PROFIL), ne lance rien, ne modifie rien,
+et affiche ce que ferait le sélecteur. Code de sortie : 0 il démarrerait sans boîte
+d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
+  --plan  affiche à la place les lignes qu’aurait le journal de démarrage du
+          sélecteur si le décompte se terminait maintenant, sans pid, unités ni heures.
   --help, --version
 </translation>
     </message>
@@ -594,7 +615,7 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
-        <translation>les périphériques d'entrée de KWin (leftHanded de chaque pointeur), conservé dans le kcminputrc de Plasma pour la prochaine connexion</translation>
+        <translation>les périphériques d’entrée de KWin (leftHanded de chaque pointeur), conservé dans le kcminputrc de Plasma pour la prochaine connexion</translation>
     </message>
     <message>
         <source>Plasma's mouse setting (kcminputrc [Mouse] XLbInptLeftHanded, applied at Plasma's next start) and the X server's pointer map now</source>
@@ -602,7 +623,7 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>sway's IPC (input type:pointer left_handed)</source>
-        <translation>l'IPC de sway (input type:pointer left_handed)</translation>
+        <translation>l’IPC de sway (input type:pointer left_handed)</translation>
     </message>
     <message>
         <source>the X server's pointer map (buttons 1 and 3)</source>
@@ -610,11 +631,11 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>nothing: this Wayland desktop offers no way to set it, so SwapMouse has no effect here</source>
-        <translation>rien : ce bureau Wayland n'offre aucun moyen de le régler, SwapMouse n'a donc aucun effet ici</translation>
+        <translation>rien : ce bureau Wayland n’offre aucun moyen de le régler, SwapMouse n’a donc aucun effet ici</translation>
     </message>
     <message>
         <source>its schema is not installed</source>
-        <translation>son schéma n'est pas installé</translation>
+        <translation>son schéma n’est pas installé</translation>
     </message>
     <message>
         <source>no xfconfd answers on the session bus</source>
@@ -622,7 +643,7 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>the X server lists no pointer device</source>
-        <translation>le serveur X n'indique aucun périphérique de pointage</translation>
+        <translation>le serveur X n’indique aucun périphérique de pointage</translation>
     </message>
     <message>
         <source>out of resources</source>
@@ -658,15 +679,15 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>the file is in use</source>
-        <translation>le fichier est en cours d'utilisation</translation>
+        <translation>le fichier est en cours d’utilisation</translation>
     </message>
     <message>
         <source>the application that opens it is incomplete</source>
-        <translation>l'application qui l'ouvre est incomplète</translation>
+        <translation>l’application qui l’ouvre est incomplète</translation>
     </message>
     <message>
         <source>no application opens it</source>
-        <translation>aucune application ne l'ouvre</translation>
+        <translation>aucune application ne l’ouvre</translation>
     </message>
     <message>
         <source>refused</source>
@@ -678,11 +699,11 @@ d'erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
     </message>
     <message>
         <source>on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike</source>
-        <translation>sous Plasma, par les scripts de KWin : les fenêtres du programme à mesure qu'elles apparaissent, natives ou X11</translation>
+        <translation>sous Plasma, par les scripts de KWin : les fenêtres du programme à mesure qu’elles apparaissent, natives ou X11</translation>
     </message>
     <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
-        <translation>oui : sous Plasma, KWin réduit par ses scripts les fenêtres de chaque programme à mesure qu'elles apparaissent, natives ou X11</translation>
+        <translation>oui : sous Plasma, KWin réduit par ses scripts les fenêtres de chaque programme à mesure qu’elles apparaissent, natives ou X11</translation>
     </message>
 </context>
 </TS>

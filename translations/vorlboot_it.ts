@@ -75,6 +75,14 @@ Countdown=0 la avvia subito. Gli altri argomenti sono ignorati. Vedere
 vorlboot(1), VORL.INI(5) e vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Errore di controllo dell’intervallo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,19 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>le configurazioni non entrano tutte nell'elenco di chiavi di 8192 byte: ne vengono lette %1 su %2; la prima esclusa è %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>la voce %1 di %2 è lunga %3 byte e viene troncata a %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>la voce %1 di %2 è lunga %n byte e viene troncata a %3</numerusform>
+            <numerusform>la voce %1 di %2 è lunga %n byte e viene troncata a %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>il nome di configurazione sotto la chiave %1 è lungo %2 byte e viene troncato a %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>il nome di configurazione sotto la chiave %1 è lungo %n byte e viene troncato a %2</numerusform>
+            <numerusform>il nome di configurazione sotto la chiave %1 è lungo %n byte e viene troncato a %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +412,12 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>la voce %1 di %2 avvia %3, che avvia anche la voce di avvio automatico %4 della sessione: verrebbe eseguito due volte</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>la chiave %1 compare %2 volte in [%3]; viene letto solo il primo valore</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>la chiave %1 compare %n volta in [%2]; viene letto solo il primo valore</numerusform>
+            <numerusform>la chiave %1 compare %n volte in [%2]; viene letto solo il primo valore</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +573,7 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Il selettore mostra "Range check error." e poi una finestra vuota che non avvia nulla.</translation>
+        <translation>Il selettore mostra «Errore di controllo dell’intervallo.» e poi una finestra vuota che non avvia nulla.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

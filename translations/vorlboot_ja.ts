@@ -74,6 +74,14 @@ and vorlcheck(1).
 その他の引数は無視されます。vorlboot(1)、VORL.INI(5)、vorlcheck(1) を参照。
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>範囲チェック エラー。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -84,6 +92,10 @@ and vorlcheck(1).
     <message>
         <source>; </source>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -333,13 +345,17 @@ and vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>構成は 8192 バイトのキー一覧に収まりきりません: %2 個中 %1 個が読まれ、最初に漏れるのは %3 です</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>%2 のエントリ %1 は %3 バイトあり、%4 バイトに切り詰められます</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>%2 のエントリ %1 は %n バイトあり、%3 バイトに切り詰められます</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>キー %1 の構成名は %2 バイトあり、%3 バイトに切り詰められます</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>キー %1 の構成名は %n バイトあり、%2 バイトに切り詰められます</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -393,9 +409,11 @@ and vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>%2 のエントリ %1 は %3 を起動しますが、セッションの自動起動エントリ %4 も起動します: 二重に実行されます</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>キー %1 は [%3] に %2 回あります。最初の値だけが読まれます</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>キー %1 は [%2] に %n 回あります。最初の値だけが読まれます</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -551,7 +569,7 @@ and vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>選択画面は "Range check error." を表示し、その後何も起動しない空のウィンドウを出します。</translation>
+        <translation>選択画面は 「範囲チェック エラー。」 を表示し、その後何も起動しない空のウィンドウを出します。</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

@@ -75,6 +75,14 @@ start het die meteen. Andere argumenten worden genegeerd. Zie vorlboot(1),
 VORL.INI(5) en vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Fout bij bereikcontrole.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ VORL.INI(5) en vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,19 @@ VORL.INI(5) en vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>de configuraties passen niet allemaal in de sleutellijst van 8192 bytes: %1 van %2 worden gelezen; de eerste die wegvalt is %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>item %1 van %2 is %3 bytes lang en wordt ingekort tot %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>item %1 van %2 is %n byte lang en wordt ingekort tot %3</numerusform>
+            <numerusform>item %1 van %2 is %n bytes lang en wordt ingekort tot %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>de configuratienaam onder sleutel %1 is %2 bytes lang en wordt ingekort tot %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>de configuratienaam onder sleutel %1 is %n byte lang en wordt ingekort tot %2</numerusform>
+            <numerusform>de configuratienaam onder sleutel %1 is %n bytes lang en wordt ingekort tot %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +412,12 @@ VORL.INI(5) en vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>item %1 van %2 start %3, dat ook het autostartitem %4 van de sessie start: het zou twee keer draaien</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>sleutel %1 staat %2 keer in [%3]; alleen de eerste waarde wordt gelezen</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>sleutel %1 staat %n keer in [%2]; alleen de eerste waarde wordt gelezen</numerusform>
+            <numerusform>sleutel %1 staat %n keer in [%2]; alleen de eerste waarde wordt gelezen</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +573,7 @@ VORL.INI(5) en vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>De kiezer toont "Range check error." en daarna een leeg venster dat niets start.</translation>
+        <translation>De kiezer toont ‘Fout bij bereikcontrole.’ en daarna een leeg venster dat niets start.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

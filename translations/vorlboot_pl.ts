@@ -75,6 +75,14 @@ od razu. Inne argumenty są pomijane. Zobacz vorlboot(1), VORL.INI(5)
 i vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Błąd sprawdzania zakresu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ i vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,21 @@ i vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>konfiguracje nie mieszczą się wszystkie na 8192-bajtowej liście kluczy: czytanych jest %1 z %2; pierwsza pominięta to %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>wpis %1 w %2 ma %3 bajtów i zostaje przycięty do %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>wpis %1 w %2 ma %n bajt i zostaje przycięty do %3</numerusform>
+            <numerusform>wpis %1 w %2 ma %n bajty i zostaje przycięty do %3</numerusform>
+            <numerusform>wpis %1 w %2 ma %n bajtów i zostaje przycięty do %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>nazwa konfiguracji pod kluczem %1 ma %2 bajtów i zostaje przycięta do %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>nazwa konfiguracji pod kluczem %1 ma %n bajt i zostaje przycięta do %2</numerusform>
+            <numerusform>nazwa konfiguracji pod kluczem %1 ma %n bajty i zostaje przycięta do %2</numerusform>
+            <numerusform>nazwa konfiguracji pod kluczem %1 ma %n bajtów i zostaje przycięta do %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +414,13 @@ i vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>wpis %1 w %2 uruchamia %3, który uruchamia też wpis autostartu sesji %4: działałby dwa razy</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>klucz %1 występuje %2 razy w [%3]; czytana jest tylko pierwsza wartość</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>klucz %1 występuje %n raz w [%2]; czytana jest tylko pierwsza wartość</numerusform>
+            <numerusform>klucz %1 występuje %n razy w [%2]; czytana jest tylko pierwsza wartość</numerusform>
+            <numerusform>klucz %1 występuje %n razy w [%2]; czytana jest tylko pierwsza wartość</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +576,7 @@ i vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Program wyboru pokazuje "Range check error.", a potem puste okno, które niczego nie uruchamia.</translation>
+        <translation>Program wyboru pokazuje „Błąd sprawdzania zakresu.”, a potem puste okno, które niczego nie uruchamia.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

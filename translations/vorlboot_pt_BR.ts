@@ -75,6 +75,14 @@ Countdown=0 ele a inicia na hora. Outros argumentos são ignorados. Veja
 vorlboot(1), VORL.INI(5) e vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Erro de verificação de intervalo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,19 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>as configurações não cabem todas na lista de chaves de 8192 bytes: %1 de %2 são lidas; a primeira deixada de fora é %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>a entrada %1 de %2 tem %3 bytes e é cortada em %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>a entrada %1 de %2 tem %n byte e é cortada em %3</numerusform>
+            <numerusform>a entrada %1 de %2 tem %n bytes e é cortada em %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>o nome de configuração sob a chave %1 tem %2 bytes e é cortado em %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>o nome de configuração sob a chave %1 tem %n byte e é cortado em %2</numerusform>
+            <numerusform>o nome de configuração sob a chave %1 tem %n bytes e é cortado em %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +412,12 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>a entrada %1 de %2 inicia %3, que a entrada de início automático %4 da sessão também inicia: ele rodaria duas vezes</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>a chave %1 aparece %2 vezes em [%3]; só o primeiro valor é lido</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>a chave %1 aparece %n vez em [%2]; só o primeiro valor é lido</numerusform>
+            <numerusform>a chave %1 aparece %n vezes em [%2]; só o primeiro valor é lido</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +573,7 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>O seletor mostra "Range check error." e depois uma janela vazia que não inicia nada.</translation>
+        <translation>O seletor mostra “Erro de verificação de intervalo.” e depois uma janela vazia que não inicia nada.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

@@ -75,6 +75,14 @@ $XDG_CONFIG_DIRS), ведёт обратный отсчёт и запускае�
 VORL.INI(5) и vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Ошибка проверки диапазона.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ VORL.INI(5) и vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,21 @@ VORL.INI(5) и vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>конфигурации не умещаются в список ключей размером 8192 байта: прочитано %1 из %2; первая не вошедшая — %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>запись %1 в %2 длиной %3 байт и обрезается до %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>запись %1 в %2 имеет длину %n байт и обрезается до %3</numerusform>
+            <numerusform>запись %1 в %2 имеет длину %n байта и обрезается до %3</numerusform>
+            <numerusform>запись %1 в %2 имеет длину %n байт и обрезается до %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>имя конфигурации под ключом %1 длиной %2 байт и обрезается до %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>имя конфигурации под ключом %1 имеет длину %n байт и обрезается до %2</numerusform>
+            <numerusform>имя конфигурации под ключом %1 имеет длину %n байта и обрезается до %2</numerusform>
+            <numerusform>имя конфигурации под ключом %1 имеет длину %n байт и обрезается до %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +414,13 @@ VORL.INI(5) и vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>запись %1 в %2 запускает %3, который запускает и запись автозапуска сеанса %4: он работал бы дважды</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>ключ %1 встречается в [%3] %2 раз; читается только первое значение</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>ключ %1 встречается в [%2] %n раз; читается только первое значение</numerusform>
+            <numerusform>ключ %1 встречается в [%2] %n раза; читается только первое значение</numerusform>
+            <numerusform>ключ %1 встречается в [%2] %n раз; читается только первое значение</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +576,7 @@ VORL.INI(5) и vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Программа выбора показывает "Range check error.", а затем пустое окно, которое ничего не запускает.</translation>
+        <translation>Программа выбора показывает «Ошибка проверки диапазона.», а затем пустое окно, которое ничего не запускает.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

@@ -75,6 +75,14 @@ hemen başlatır. Diğer argümanlar yok sayılır. Bkz. vorlboot(1), VORL.INI(5
 ve vorlcheck(1).
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>Aralık denetimi hatası.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -85,6 +93,10 @@ ve vorlcheck(1).
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -334,13 +346,17 @@ ve vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>yapılandırmaların hepsi 8192 baytlık anahtar listesine sığmıyor: %2 yapılandırmadan %1 tanesi okunur; dışarıda kalan ilki %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>%2 içindeki %1 girdisi %3 bayt uzunluğunda ve %4 bayta kısaltılır</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>%2 içindeki %1 girdisi %n bayt uzunluğunda ve %3 bayta kısaltılır</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>%1 anahtarındaki yapılandırma adı %2 bayt uzunluğunda ve %3 bayta kısaltılır</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>%1 anahtarındaki yapılandırma adı %n bayt uzunluğunda ve %2 bayta kısaltılır</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -394,9 +410,11 @@ ve vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>%2 içindeki %1 girdisi %3 programını başlatır, oturumun %4 otomatik başlatma girdisi de onu başlatır: iki kez çalışır</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>%1 anahtarı [%3] içinde %2 kez geçiyor; yalnızca ilk değer okunur</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>%1 anahtarı [%2] içinde %n kez geçiyor; yalnızca ilk değer okunur</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -552,7 +570,7 @@ ve vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>Seçici "Range check error." gösterir ve ardından hiçbir şey başlatmayan boş bir pencere açar.</translation>
+        <translation>Seçici “Aralık denetimi hatası.” gösterir ve ardından hiçbir şey başlatmayan boş bir pencere açar.</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

@@ -74,6 +74,14 @@ and vorlcheck(1).
 参见 vorlboot(1)、VORL.INI(5) 和 vorlcheck(1)。
 </translation>
     </message>
+    <message>
+        <source>Range check error.</source>
+        <translation>范围检查错误。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>vorlcheck</name>
@@ -84,6 +92,10 @@ and vorlcheck(1).
     <message>
         <source>; </source>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
     </message>
     <message>
         <source>runs %1</source>
@@ -333,13 +345,17 @@ and vorlcheck(1).
         <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
         <translation>配置无法全部放入 8192 字节的键列表：读取了 %2 个中的 %1 个；第一个被漏掉的是 %3</translation>
     </message>
-    <message>
-        <source>entry %1 of %2 is %3 bytes long and is cut to %4</source>
-        <translation>%2 的条目 %1 长 %3 字节，被截断为 %4</translation>
+    <message numerus="yes">
+        <source>entry %1 of %2 is %n bytes long and is cut to %3</source>
+        <translation>
+            <numerusform>%2 的条目 %1 长 %n 字节，被截断为 %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>the configuration name under key %1 is %2 bytes long and is cut to %3</source>
-        <translation>键 %1 下的配置名长 %2 字节，被截断为 %3</translation>
+    <message numerus="yes">
+        <source>the configuration name under key %1 is %n bytes long and is cut to %2</source>
+        <translation>
+            <numerusform>键 %1 下的配置名长 %n 字节，被截断为 %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>NONE, skipped</source>
@@ -393,9 +409,11 @@ and vorlcheck(1).
         <source>entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice</source>
         <translation>%2 的条目 %1 启动 %3，而会话的自动启动项 %4 也会启动它：它会运行两次</translation>
     </message>
-    <message>
-        <source>key %1 stands %2 times in [%3]; only the first value is read</source>
-        <translation>键 %1 在 [%3] 中出现 %2 次；只读取第一个值</translation>
+    <message numerus="yes">
+        <source>key %1 stands %n times in [%2]; only the first value is read</source>
+        <translation>
+            <numerusform>键 %1 在 [%2] 中出现 %n 次；只读取第一个值</numerusform>
+        </translation>
     </message>
     <message>
         <source>the profile belongs to another user (uid %1)</source>
@@ -551,7 +569,7 @@ and vorlcheck(1).
     </message>
     <message>
         <source>The chooser shows "Range check error." and then an empty window that starts nothing.</source>
-        <translation>选择器会显示 "Range check error."，然后显示一个什么也不启动的空窗口。</translation>
+        <translation>选择器会显示 “范围检查错误。”，然后显示一个什么也不启动的空窗口。</translation>
     </message>
     <message>
         <source>usage: vorlcheck [--plan] [PROFILE]

@@ -6,6 +6,7 @@
 #include "app/fonts_ahead.h"
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
+#include "app/message_languages.h"
 #include "app/translations.h"
 #include "app/windowless_start.h"
 #include "contract/command_line.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
   // A request for help starts nothing.
   if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlboot", [] {
-        return vorl::Translations(QLocale::system()).Text("VorlBoot", kUsage);
+        return vorl::Translations(vorl::MessageLanguages(std::getenv)).Text("VorlBoot", kUsage);
       })) {
     return 0;
   }
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   });
   vorl::RealLastChoice lastChoice(std::getenv);
   vorl::RealSurroundings surroundings(std::getenv);
-  vorl::Translations translations(QLocale::system());
+  vorl::Translations translations(vorl::MessageLanguages(std::getenv));
   const vorl::SessionBus answered = bus.Outcome();
   claiming.AwaitEnvironmentRead();
   // The programs started get the session's address as it was.

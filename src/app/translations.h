@@ -6,6 +6,9 @@
 // is never translated.
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 #include "launcher/launch_messages.h"
 
 class QCoreApplication;
@@ -15,13 +18,16 @@ namespace vorl {
 
 class Translations {
  public:
-  // The chooser passes the locale the environment names (LC_ALL, LC_MESSAGES, LANG).
+  // The first of `languages` (as MessageLanguages gives them) that is English,
+  // C or has a catalogue; none where none is.
+  explicit Translations(const std::vector<std::string>& languages);
   explicit Translations(const QLocale& locale);
   // The boxes' texts in that language; usable before any Qt application exists.
   const LaunchWording& Launch() const { return launch_; }
   // Any other text of this program's catalogue in that language: the
   // English as written where there is none.
-  std::string Text(const char* context, const char* english) const;
+  // A text with %n tells of `count` things: its form for that count, %n filled in.
+  std::string Text(const char* context, const char* english, int count = -1) const;
   // For the window's texts, Qt's own and the direction of the layout.
   void InstallInto(QCoreApplication& application);
 

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include "app/message_languages.h"
 #include "app/translations.h"
 #include "check/profile_report.h"
 #include "check/report_texts.h"
@@ -17,11 +18,11 @@
 
 int main(int argc, char** argv) {
   vorl::OpenClosedStandardStreams();
-  const vorl::Translations translations{QLocale::system()};
-  const vorl::ReportLanguage language = [&](const char* english) {
-    return translations.Text("vorlcheck", english);
+  const vorl::Translations translations{vorl::MessageLanguages(std::getenv)};
+  const vorl::ReportLanguage language = [&](const char* english, int count) {
+    return translations.Text("vorlcheck", english, count);
   };
-  const std::string usage = language(vorl::report_text::kUsage);
+  const std::string usage = language(vorl::report_text::kUsage, vorl::kNoCount);
   // A profile of that name is still read as ./--help or ./--version.
   if (vorl::contract::AnsweredHelpOrVersion(argc, argv, "vorlcheck", [&] { return usage; })) return 0;
   bool plan = argc > 1 && std::strcmp(argv[1], "--plan") == 0;

@@ -51,7 +51,11 @@ class Words {
  public:
   explicit Words(const ReportLanguage& language) : language_(language) {}
   std::string operator()(const char* text, std::initializer_list<std::string_view> values = {}) const {
-    return FilledIn(language_(text), values);
+    return FilledIn(language_(text, kNoCount), values);
+  }
+  // A text with %n, in the form for `count`.
+  std::string Counted(const char* text, int count, std::initializer_list<std::string_view> values = {}) const {
+    return FilledIn(language_(text, count), values);
   }
 
  private:
@@ -264,7 +268,7 @@ class Reporter {
     out_ << "\n" << say_(t::kConfiguration, {Quoted(name)});
     if (*role) out_ << " " << say_(role);
     if (applyMouse) out_ << say_(t::kComma) << say_(ReadSwapMouse(ini_, name) ? t::kMouseSwapped : t::kMouseNormal);
-    out_ << ":\n";
+    out_ << say_(t::kHeadingEnd) << "\n";
     if (!doc_.HasSection(name)) {
       out_ << "  " << say_(t::kNoSuchSection) << "\n";
       return;
@@ -293,10 +297,10 @@ class Reporter {
   }
 
   // Values are read up to 255 bytes; a longer one is cut: how long it is.
-  std::optional<std::string> LengthIfCut(const std::string& section, const std::string& key) const {
+  std::optional<int> LengthIfCut(const std::string& section, const std::string& key) const {
     std::optional<std::string_view> value = doc_.Find(section, key);
     if (!value || value->size() <= kMaxText) return std::nullopt;
-    return std::to_string(value->size());
+    return static_cast<int>(value->size());
   }
 
   void Entry(const std::string& configuration, const std::string& key) {
@@ -304,7 +308,7 @@ class Reporter {
     const std::string k = Quoted(key);
     const std::string c = Quoted(configuration);
     if (auto length = LengthIfCut(configuration, key)) {
-      Warn(say_(t::kEntryCut, {k, c, *length, std::to_string(kMaxText)}));
+      Warn(say_.Counted(t::kEntryCut, *length, {k, c, std::to_string(kMaxText)}));
     }
     out_ << "  " << key << ": ";
     const bool programBefore = programBefore_;
@@ -387,7 +391,7 @@ class Reporter {
       for (std::string_view key : doc_.Keys(section)) ++counts[FoldAsciiCase(key)];
       for (const auto& [key, count] : counts) {
         if (count > 1) {
-          Warn(say_(t::kDuplicateKey, {Quoted(key), std::to_string(count), section}));
+          Warn(say_.Counted(t::kDuplicateKey, count, {Quoted(key), section}));
         }
       }
     }
@@ -556,7 +560,7 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
   std::set<std::string> named;
   for (const std::string& key : configurationKeys) {
     if (auto length = r.LengthIfCut(kConfigurationsSection, key)) {
-      r.Warn(say(t::kNameCut, {Quoted(key), *length, std::to_string(kMaxText)}));
+      r.Warn(say.Counted(t::kNameCut, *length, {Quoted(key), std::to_string(kMaxText)}));
     }
     std::string name = ini.ReadString(kConfigurationsSection, key, "");
     if (named.insert(name).second && !doc.HasSection(name)) r.Warn(say(t::kNamedWithoutSection, {Quoted(name)}));

@@ -14,13 +14,18 @@
 namespace vorl {
 
 // The reader's language: an English text in, its translation out, or the
-// English where the catalogue has none.
-using ReportLanguage = std::function<std::string(const char* english)>;
-inline std::string InEnglish(const char* english) { return english; }
+// English where the catalogue has none. A text with %n tells of `count`
+// things: the catalogue picks the form for that count and %n becomes it.
+using ReportLanguage = std::function<std::string(const char* english, int count)>;
+inline constexpr int kNoCount = -1;
+inline std::string InEnglish(const char* english, int count = kNoCount) {
+  return count == kNoCount ? std::string(english) : WithCount(english, count);
+}
 
 #define VORL_REPORT_TEXTS(X)                                                                                          \
   X(kComma, ", ")                                                                                                     \
   X(kSemicolon, "; ")                                                                                                 \
+  X(kHeadingEnd, ":")                                                                                                 \
   X(kRuns, "runs %1")                                                                                                 \
   X(kDesktopEntry, "desktop entry %1")                                                                                \
   X(kDocumentOpenedWith, "document %1, opened with %2 (%3)")                                                          \
@@ -101,8 +106,8 @@ inline std::string InEnglish(const char* english) { return english; }
     "the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4")      \
   X(kConfigurationsCut,                                                                                               \
     "the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3")     \
-  X(kEntryCut, "entry %1 of %2 is %3 bytes long and is cut to %4")                                                    \
-  X(kNameCut, "the configuration name under key %1 is %2 bytes long and is cut to %3")                                \
+  X(kEntryCut, "entry %1 of %2 is %n bytes long and is cut to %3")                                                    \
+  X(kNameCut, "the configuration name under key %1 is %n bytes long and is cut to %2")                                \
   X(kNoneSkipped, "NONE, skipped")                                                                                    \
   X(kNotStartedBox, "not started; error box:")                                                                        \
   X(kMalformed, "entry %1 of %2 is malformed")                                                                        \
@@ -120,7 +125,7 @@ inline std::string InEnglish(const char* english) { return english; }
   X(kOptionalPassedOver, "result %1 (%2); optional, so passed over at once, without a box")                           \
   X(kResultBox, "result %1 (%2); error box:")                                                                         \
   X(kRunsTwice, "entry %1 of %2 starts %3, which the session's autostart entry %4 starts too: it would run twice")    \
-  X(kDuplicateKey, "key %1 stands %2 times in [%3]; only the first value is read")                                    \
+  X(kDuplicateKey, "key %1 stands %n times in [%2]; only the first value is read")                                    \
   X(kProfileOfAnother, "the profile belongs to another user (uid %1)")                                                \
   X(kFolderOfAnother, "the profile's folder %1 belongs to another user (uid %2)")                                     \
   X(kProfileWritable, "the profile can be written by other users (mode %1)")                                          \

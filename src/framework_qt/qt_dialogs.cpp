@@ -37,7 +37,11 @@ void QtDialogs::MessageDlg(const std::string& text, int /*helpContext*/) {
 }
 
 void QtDialogs::ErrorBox(const std::string& caption, const std::string& text) {
-  ShowStopBox(QString::fromUtf8(caption.c_str()), BoxText(text), QStringLiteral("OK"));
+  // The class library's texts in the user's language where the catalogue has
+  // them ("Range check error."); English keeps them as written.
+  const QString english = BoxText(text);
+  const QString translated = QCoreApplication::translate("VorlBoot", english.toUtf8().constData());
+  ShowStopBox(QString::fromUtf8(caption.c_str()), translated, QCoreApplication::translate("VorlBoot", "OK"));
 }
 
 }  // namespace vorl

@@ -18,4 +18,15 @@ std::string FilledIn(std::string_view wording, std::initializer_list<std::string
   return out;
 }
 
+std::string WithCount(std::string_view wording, int count) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t n = wording.find("%n", at);
+    out += wording.substr(at, n - at);
+    if (n == std::string_view::npos) return out;
+    out += std::to_string(count);
+    at = n + 2;
+  }
+}
+
 }  // namespace vorl

@@ -10,4 +10,7 @@ namespace vorl {
 // read again, so a value may hold "%2". A %N with no value is left as written.
 std::string FilledIn(std::string_view wording, std::initializer_list<std::string_view> values);
 
+// Each %n replaced by `count`, as Qt fills in a text with plural forms.
+std::string WithCount(std::string_view wording, int count);
+
 }  // namespace vorl

@@ -207,16 +207,16 @@ TEST(Login, HelpAndTheReportSpeakTheUsersLanguage) {
     return test::ReadFile(out);
   };
   EXPECT_EQ(said("LANG=de_DE.UTF-8", "'" + std::string(VORL_BOOT_BINARY) + "' --help").rfind("Aufruf: vorlboot\n", 0), 0u);
-  EXPECT_EQ(said("LANG=fr_FR.UTF-8", check + " --help").rfind("utilisation : vorlcheck [--plan] [PROFIL]\n", 0), 0u);
+  EXPECT_EQ(said("LANG=fr_FR.UTF-8", check + " --help").rfind("utilisation\u00a0: vorlcheck [--plan] [PROFIL]\n", 0), 0u);
   EXPECT_EQ(said("LANG=fr_FR.UTF-8 LC_ALL=C", check + " --help").rfind("usage: vorlcheck", 0), 0u);
 
   const std::string french = said("LANG=fr_FR.UTF-8", check + " " + profile);
-  for (const std::string& line : {"Profil : " + profile + "\n", std::string("Lignes :\n  1. Travail   <- en surbrillance\n"),
-                                  std::string("Configuration \"Travail\" (par défaut), boutons de la souris normaux:\n"),
+  for (const std::string& line : {"Profil\u00a0: " + profile + "\n", std::string("Lignes\u00a0:\n  1. Travail   <- en surbrillance\n"),
+                                  std::string("Configuration \"Travail\" (par défaut), boutons de la souris normaux\u00a0:\n"),
                                   std::string("  Program1: /opt/nowhere/editor --new\n"),
-                                  std::string("    résultat 3 (dossier introuvable) ; boîte d'erreur :\n"),
+                                  std::string("    résultat 3 (dossier introuvable)\u00a0; boîte d’erreur\u00a0:\n"),
                                   std::string("      | Erreur 3 lors du lancement \n"),
-                                  std::string("Un démarrage afficherait une boîte d'erreur.\n")}) {
+                                  std::string("Un démarrage afficherait une boîte d’erreur.\n")}) {
     EXPECT_NE(french.find(line), std::string::npos) << line << "\n" << french;
   }
   const std::string english = said("LANG=C", check + " " + profile);

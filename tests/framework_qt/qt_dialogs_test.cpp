@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/translations.h"
 #include "framework_qt/qt_dialogs.h"
 
 namespace vorl {
@@ -57,6 +58,22 @@ TEST(QtDialogs, ErrorBoxCarriesTheCaptionAndPlainText) {
   EXPECT_EQ(seen.text, "<b>Range check error</b>.");
   EXPECT_EQ(seen.format, Qt::PlainText);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// The class library's box in the user's language; English keeps it exactly.
+TEST(QtDialogs, TheRangeCheckBoxSpeaksTheUsersLanguage) {
+  QtDialogs dialogs;
+  const auto seen = [&] {
+    return ShowAndPress([&] { dialogs.ErrorBox("Vorl Boot", "Range check error."); }, Qt::Key_Return);
+  };
+  SeenBox english = seen();
+  EXPECT_EQ(english.text, "Range check error.");
+  EXPECT_EQ(english.button, "OK");
+  Translations russian{QLocale(QStringLiteral("ru"))};
+  russian.InstallInto(*QCoreApplication::instance());
+  SeenBox translated = seen();
+  EXPECT_EQ(translated.text, QString::fromUtf8("Ошибка проверки диапазона."));
+  EXPECT_EQ(translated.button, QString::fromUtf8("ОК"));
 }
 
 }  // namespace
