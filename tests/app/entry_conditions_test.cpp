@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -192,6 +193,26 @@ std::string GeneratedProfile(unsigned seed, const std::string& recorder) {
   return text;
 }
 
+// A count's start writes the chosen configuration's lines, then the mouse's, then Common's: nothing of an
+// entry between the mouse line and the Common line, or after the mouse where there is no Common.
+testing::AssertionResult InTheCountsOrder(const std::vector<std::string>& lines) {
+  auto at = [&](const char* event) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& line) { return line.rfind(std::string("vorlboot: ") + event, 0) == 0; });
+  };
+  const auto mouse = at("mouse ");
+  if (mouse == lines.end()) return testing::AssertionFailure() << "no mouse line";
+  const auto common = at("common ");
+  if (common != lines.end() && common < mouse) return testing::AssertionFailure() << "Common before the mouse";
+  for (auto line = mouse + 1; line != common && line != lines.end(); ++line) {
+    if (line->find(" entry=") != std::string::npos || line->rfind("vorlboot: started ", 0) == 0 ||
+        line->rfind("vorlboot: refused ", 0) == 0) {
+      return testing::AssertionFailure() << "after the mouse: " << *line;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST_F(PlanCorpus, ThePlanIsTheRecordOfTheStartThatFollows) {
   setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
   setenv("XDG_SESSION_TYPE", "x11", 1);
@@ -207,6 +228,7 @@ TEST_F(PlanCorpus, ThePlanIsTheRecordOfTheStartThatFollows) {
     ASSERT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
     const std::vector<std::string> lines = RecordLines(test::ReadFile(errors));
     ASSERT_GE(lines.size(), 2u) << "the start and the mouse, at least";
+    EXPECT_TRUE(InTheCountsOrder(lines));
     EXPECT_EQ(RecordLines(test::ReadFile(planned)), lines);
   }
   unsetenv("XDG_CURRENT_DESKTOP");

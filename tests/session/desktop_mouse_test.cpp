@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
@@ -44,7 +46,10 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
   test::TempDir dir;
-  dir.Write("swap.ini", "[Options]\nCountdown=0\nDefault=Left\n[Configurations]\n1=Left\n[Left]\nSwapMouse=1\n");
+  // With a program of its own and the Common one's, whose record lines go on either side of the mouse's.
+  dir.Write("swap.ini",
+            "[Options]\nCountdown=0\nDefault=Left\nCommon=Both\n[Configurations]\n1=Left\n[Left]\nSwapMouse=1\n"
+            "l=L,\"/bin/true\"\n[Both]\nb=B,\"/bin/true\"\n");
   dir.Write("restore.ini", "[Options]\nCountdown=0\nDefault=Plain\n[Configurations]\n1=Plain\n[Plain]\n");
   const std::string config = (dir.path() / "config").string();
   dir.Write("config/lxqt/session.conf", "[General]\nwindow_manager=openbox\n");
@@ -55,8 +60,8 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
             "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
             "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/></policy></busconfig>\n");
   auto stage = [&](const char* profile, const char* out) {
-    std::string s = "cp " + (dir.path() / profile).string() + " \"$C/VORL.INI\" && " + VORL_BOOT_BINARY +
-                    " 2>/dev/null && { " + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > " +
+    std::string s = "cp " + (dir.path() / profile).string() + " \"$C/VORL.INI\" && " + VORL_BOOT_BINARY + " 2>" +
+                    (dir.path() / (std::string(out) + ".record")).string() + " && { " + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > " +
                     (dir.path() / out).string();
     if (c.xfsettingsd) {
       // xfsettingsd applies the change on its own time: wait for the device's map.
@@ -120,6 +125,16 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
     if (c.xfsettingsd) want += std::string(file) == "swapped.txt" ? "3 2 1\n" : "1 2 3\n";
     EXPECT_EQ(test::ReadFile(dir.path() / file), want) << file;
   }
+  // The record in the order of the count's sequence: the configuration's programs, the mouse, then Common's.
+  std::vector<std::string> events;
+  std::istringstream record(test::ReadFile(dir.path() / "swapped.txt.record"));
+  for (std::string line; std::getline(record, line);) {
+    for (const char* event : {"start ", "started ", "mouse ", "common "}) {
+      if (line.rfind(std::string("vorlboot: ") + event, 0) == 0) events.push_back(event);
+    }
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"start ", "started ", "mouse ", "common ", "started "}))
+      << test::ReadFile(dir.path() / "swapped.txt.record");
   // A start with nothing to start left the swapped setting as it was.
   const std::string stillSwapped = std::string(c.swapped.value) + "\n" + std::to_string(c.swapped.firstButton) + "\n";
   for (const char* file : {"none.txt", "big.txt"}) EXPECT_EQ(test::ReadFile(dir.path() / file), stillSwapped) << file;
