@@ -18,6 +18,7 @@
 
 #include "chooser_qt/button_glyphs.h"
 #include "chooser_qt/legible_colour.h"
+#include "chooser_qt/program_icon.h"
 #include "framework/library_failure.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
@@ -71,12 +72,6 @@ QScreen* ChooserScreen(Monitors& monitors) {
     if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) return underPointer;
   }
   return QGuiApplication::primaryScreen();
-}
-
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/vorlboot-%1.png").arg(size));
-  return icon;
 }
 
 // Screen readers take the chooser for a window, not for a filler pane.
