@@ -1,5 +1,6 @@
 #include "platform/session/display_claim.h"
 #include "platform/xdg/base_dirs.h"
+#include "xcb/x_client_pid.h"
 #include "xcb/x_connection.h"
 #include "xcb/x_reply.h"
 
@@ -12,7 +13,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -38,6 +41,16 @@ std::string LocalDisplayName(std::string display) {
   if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return display;
   number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
   return host + ":" + number;
+}
+
+// The real user of a process, from /proc; -1 when it is gone or unreadable.
+long ProcessUser(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Uid:", 0) == 0) return std::strtol(line.c_str() + 4, nullptr, 10);
+  }
+  return -1;
 }
 
 }  // namespace
@@ -88,7 +101,16 @@ bool DisplayClaim::ClaimX() {
   if (!owner || !now) {
     why_ = "the X server did not answer";
   } else if (!free) {
-    outcome_ = Outcome::HeldByAnother;
+    // A chooser of ours, or somebody else's squatting, told by the server's
+    // own word on who holds it; a holder whose user it cannot tell is taken
+    // for a chooser of ours, as before.
+    const pid_t holder = LocalClientPid(*x_, owner->owner);
+    const long user = holder > 0 ? ProcessUser(holder) : -1;
+    if (user >= 0 && user != static_cast<long>(getuid())) {
+      why_ = "its name is held by another user";
+    } else {
+      outcome_ = Outcome::HeldByAnother;
+    }
   } else if (now->owner == window) {
     outcome_ = Outcome::Ours;
   } else {

@@ -1,0 +1,98 @@
+// What others on the chooser's display can do to its start, with the real
+// chooser and the real X server: another user owning the one-chooser claim
+// first.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "support/desktop_session.h"
+#include "support/eventually.h"
+#include "support/recorder_log.h"
+#include "support/temp_dir.h"
+#include "support/xvfb.h"
+
+namespace vorl {
+namespace {
+
+using test::Eventually;
+
+std::string OneProgramAndCommon(const std::string& countdown = "0") {
+  return "[Options]\nCountdown=" + countdown + "\nDefault=A\nCommon=C\n[Configurations]\n1=A\n"
+         "[A]\na=A,\"" + test::RecorderPath() + " a\"\n[C]\nc=C,\"" + test::RecorderPath() + " c\"\n";
+}
+
+// The test helper that holds a selection or the server, as `command` starts
+// it (through runuser, say); ended by its own pid, which it says once it holds.
+class XHolder {
+ public:
+  XHolder(const test::TempDir& dir, std::vector<std::string> command) {
+    const auto out = dir.path() / "holder.out";
+    int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    started_ = test::StartProgramWithStreams(command, fd, -1);
+    close(fd);
+    Eventually([&] {
+      std::sscanf(test::ReadFile(out).c_str(), "ready %d", &holder_);
+      return holder_ > 0;
+    }, 10000);
+  }
+  ~XHolder() {
+    if (holder_ > 0) kill(holder_, SIGTERM);
+    if (started_ > 0) test::WaitForEnd(started_, std::chrono::seconds(5));
+  }
+  bool ok() const { return holder_ > 0; }
+
+ private:
+  pid_t started_ = -1;
+  pid_t holder_ = -1;
+};
+
+std::vector<std::string> HolderCommand(std::vector<std::string> prefix, const std::vector<std::string>& args) {
+  prefix.push_back(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_x_holder");
+  prefix.insert(prefix.end(), args.begin(), args.end());
+  return prefix;
+}
+
+// Another user's owner of the claim is squatting and is passed by, with the
+// record saying so; one of our own user's is a chooser running, and this
+// one starts nothing.
+TEST(DisplayHolders, AClaimHeldByAnotherUserIsPassedByOneHeldByOursIsNot) {
+  if (getuid() != 0) GTEST_SKIP() << "another user's owner needs root to be another user";
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::TempDir dir;
+  test::UseForChooser(dir, server.display());
+  test::UseRuntimeDir(dir);
+  dir.Write("config/VORL.INI", OneProgramAndCommon());
+  const std::string claim = "VORLBOOT_CHOOSER_U" + std::to_string(getuid());
+  struct Case {
+    const char* name;
+    std::vector<std::string> prefix;
+    std::vector<std::string> started;
+    std::string said;
+  } cases[] = {
+      {"another user", {"runuser", "-u", "nobody", "--", "env", "DISPLAY=" + server.display()}, {"a", "c"},
+       "vorlboot: no-claim display=\"x11-" + server.display() + "\" why=\"its name is held by another user\"\n"},
+      {"our own user", {}, {}, "vorlboot: one is already running for this user and display"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir.path() / "record.txt");
+    XHolder holder(dir, HolderCommand(c.prefix, {"--selection", claim}));
+    ASSERT_TRUE(holder.ok());
+    const auto errors = dir.path() / "chooser.err";
+    EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors)), 0);
+    if (!c.started.empty()) test::WaitForStartRecords(dir.path() / "record.txt", c.started.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir.path() / "record.txt"))), c.started);
+    EXPECT_NE(test::ReadFile(errors).find(c.said), std::string::npos) << test::ReadFile(errors);
+  }
+}
+
+}  // namespace
+}  // namespace vorl
