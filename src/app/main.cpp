@@ -21,6 +21,7 @@
 #include "platform/shell/real_shell.h"
 #include "platform/record/standard_error_log.h"
 #include "platform/session/claim_underway.h"
+#include "platform/session/display_deadline.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
 #include "platform/session/session_bus.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     std::fputs("vorlboot: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; nothing was started\n", stderr);
     return 1;
   }
+  // A display that never answers ends the start with a line naming it.
+  vorl::DisplayDeadline displayAnswers(std::getenv, "vorlboot", "nothing was started", 1);
   // Before anything is shown, started or set: the claim. Its questions to
   // the X server go on while the bus is looked at and Qt starts.
   vorl::ClaimUnderway claiming(std::getenv);
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
       // A list the window could not hold shows its box there, as before.
       if (rows <= static_cast<std::size_t>(vorl::kListBoxCapacity)) {
         if (HeldByAnother(claiming, record)) return 0;
+        displayAnswers.Answered();
         vorl::LazyQtDialogs dialogs(qtArgc, qtArgv, translations);
         vorl::QtWaits waits(record, [&shell] { return shell.WindowNews(); });
         vorl::TApplication application(dialogs);
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
   // Qt's first font is the window's: by then there is one configuration.
   fonts.Finish();
   if (HeldByAnother(claiming, record)) return 0;
+  displayAnswers.Answered();
   translations.InstallInto(qt);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;

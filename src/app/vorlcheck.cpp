@@ -1,6 +1,7 @@
 // vorlcheck [--plan] [PROFILE]: tells what the chooser would do with its
 // profile, or with PROFILE, and starts nothing.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -14,6 +15,7 @@
 #include "check/start_plan.h"
 #include "contract/command_line.h"
 #include "platform/record/standard_error_log.h"
+#include "platform/session/display_deadline.h"
 #include "platform/session/session_bus.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
   if (rest > 1 || (rest == 1 && std::strcmp(profile, "-h") == 0)) {
     std::fputs(usage.c_str(), rest > 1 ? stderr : stdout);
     return rest > 1 ? 2 : 0;
+  }
+  // As the chooser: a display that never answers ends the check with a line
+  // naming it, before anything asks it.
+  if (const char* display = std::getenv("DISPLAY"); display && *display) {
+    vorl::DisplayDeadline(std::getenv, "vorlcheck", "nothing was checked", 2).AskX(display);
   }
   // As the chooser: a bus that does not answer is done without, and none is started.
   vorl::DoWithoutASickBus(std::chrono::milliseconds(1000));

@@ -1,6 +1,7 @@
 // What others on the chooser's display can do to its start, with the real
 // chooser and the real X server: another user owning the one-chooser claim
-// first.
+// first, a server that takes the connection and never answers, a client
+// that grabs the server and never lets go.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "support/desktop_session.h"
@@ -91,6 +93,84 @@ TEST(DisplayHolders, AClaimHeldByAnotherUserIsPassedByOneHeldByOursIsNot) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir.path() / "record.txt"))), c.started);
     EXPECT_NE(test::ReadFile(errors).find(c.said), std::string::npos) << test::ReadFile(errors);
+  }
+}
+
+// A display number no server of anyone's uses, taken by a socket that
+// accepts and never says a word; its lock file keeps X servers off it.
+class MuteServer {
+ public:
+  MuteServer() {
+    for (int n = 700; n < 800 && !socket_; ++n) {
+      lock_ = "/tmp/.X" + std::to_string(n) + "-lock";
+      int fd = open(lock_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+      if (fd < 0) continue;
+      const std::string pid = std::to_string(getpid());
+      (void)!write(fd, (std::string(10 - pid.size(), ' ') + pid + "\n").data(), 11);
+      close(fd);
+      path_ = "/tmp/.X11-unix/X" + std::to_string(n);
+      socket_.emplace(path_);
+      if (socket_->ok()) {
+        display_ = ":" + std::to_string(n);
+      } else {
+        socket_.reset();
+        unlink(lock_.c_str());
+      }
+    }
+  }
+  ~MuteServer() {
+    if (display_.empty()) return;
+    socket_.reset();
+    unlink(path_.c_str());
+    unlink(lock_.c_str());
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  std::optional<test::SilentSocket> socket_;
+  std::string lock_, path_, display_;
+};
+
+// However the display is held, the chooser (with a count or without) and
+// vorlcheck end within 10 s with one line naming it, having started nothing.
+TEST(DisplayHolders, AMuteServerOrAGrabHeldForEverEndsTheStartWithOneLine) {
+  test::TempDir dir;
+  for (const char* holding : {"mute server", "grab"}) {
+    SCOPED_TRACE(holding);
+    std::optional<MuteServer> mute;
+    std::optional<test::Xvfb> server;
+    std::optional<XHolder> grab;
+    std::string display;
+    if (std::string(holding) == "mute server") {
+      mute.emplace();
+      display = mute->display();
+    } else {
+      server.emplace();
+      ASSERT_TRUE(server->ok());
+      display = server->display();
+      setenv("DISPLAY", display.c_str(), 1);
+      grab.emplace(dir, HolderCommand({}, {"--grab"}));
+      ASSERT_TRUE(grab->ok());
+    }
+    ASSERT_FALSE(display.empty());
+    test::UseForChooser(dir, display);
+    test::UseRuntimeDir(dir);
+    const std::filesystem::path bin = std::filesystem::path(VORL_BOOT_BINARY).parent_path();
+    const auto errors = dir.path() / "errors.txt";
+    for (const char* countdown : {"0", "1", "vorlcheck"}) {
+      SCOPED_TRACE(countdown);
+      const bool check = std::string(countdown) == "vorlcheck";
+      dir.Write("config/VORL.INI", OneProgramAndCommon(check ? "0" : countdown));
+      const auto began = std::chrono::steady_clock::now();
+      pid_t program = check ? test::StartProgram({(bin / "vorlcheck").string()}, errors) : test::StartChooser(errors);
+      EXPECT_EQ(test::WaitForEnd(program, std::chrono::seconds(10)), check ? 2 : 1);
+      EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+      EXPECT_EQ(test::ReadFile(errors), std::string(check ? "vorlcheck" : "vorlboot") + ": the display " + display +
+                                            " did not answer within 6 s; nothing was " +
+                                            (check ? "checked" : "started") + "\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "record.txt"));
   }
 }
 
