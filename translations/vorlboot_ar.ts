@@ -632,6 +632,10 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>إعداد الفأرة في LXQt ‏(session.conf [Mouse] left_handed، يسري عند بدء LXQt التالي) وخريطة أزرار خادم X فورًا</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>إعداد الفأرة في LXDE ‏(desktop.conf [Mouse] LeftHanded، يسري عند بدء LXDE التالي) وخريطة أزرار خادم X فورًا</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>أجهزة الإدخال في KWin ‏(leftHanded لكل مؤشر)، محفوظة في ملف kcminputrc الخاص بـ Plasma لتسجيل الدخول التالي</translation>
     </message>

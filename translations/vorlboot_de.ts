@@ -615,6 +615,10 @@ nicht lesbar.
         <translation>die Maus-Einstellung von LXQt (session.conf [Mouse] left_handed, wirksam beim nächsten Start von LXQt) und jetzt die Tastenbelegung des X-Servers</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>die Maus-Einstellung von LXDE (desktop.conf [Mouse] LeftHanded, wirksam beim nächsten Start von LXDE) und jetzt die Tastenbelegung des X-Servers</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>die Eingabegeräte von KWin (leftHanded jedes Zeigegeräts), für die nächste Anmeldung in kcminputrc von Plasma festgehalten</translation>
     </message>

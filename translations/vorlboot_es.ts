@@ -614,6 +614,10 @@ cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
         <translation>el ajuste del ratón de LXQt (session.conf [Mouse] left_handed, aplicado en el próximo inicio de LXQt) y, ya ahora, la asignación de botones del servidor X</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>el ajuste del ratón de LXDE (desktop.conf [Mouse] LeftHanded, aplicado en el próximo inicio de LXDE) y, ya ahora, la asignación de botones del servidor X</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>los dispositivos de entrada de KWin (leftHanded de cada puntero), guardado en el kcminputrc de Plasma para el próximo inicio de sesión</translation>
     </message>

@@ -614,6 +614,10 @@ d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
         <translation>le réglage de souris de LXQt (session.conf [Mouse] left_handed, appliqué au prochain démarrage de LXQt) et, dès maintenant, la correspondance des boutons du serveur X</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>le réglage de souris de LXDE (desktop.conf [Mouse] LeftHanded, appliqué au prochain démarrage de LXDE) et, dès maintenant, la correspondance des boutons du serveur X</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>les périphériques d’entrée de KWin (leftHanded de chaque pointeur), conservé dans le kcminputrc de Plasma pour la prochaine connexion</translation>
     </message>

@@ -615,6 +615,10 @@ non è leggibile.
         <translation>l'impostazione del mouse di LXQt (session.conf [Mouse] left_handed, applicata al prossimo avvio di LXQt) e, da subito, la mappa dei pulsanti del server X</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>l'impostazione del mouse di LXDE (desktop.conf [Mouse] LeftHanded, applicata al prossimo avvio di LXDE) e, da subito, la mappa dei pulsanti del server X</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>i dispositivi di input di KWin (leftHanded di ogni puntatore), conservato nel kcminputrc di Plasma per il prossimo accesso</translation>
     </message>

@@ -610,6 +610,10 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>LXQt のマウス設定 (session.conf [Mouse] left_handed、次回の LXQt 起動時に適用) と、今すぐ X サーバーのボタン割り当て</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>LXDE のマウス設定 (desktop.conf [Mouse] LeftHanded、次回の LXDE 起動時に適用) と、今すぐ X サーバーのボタン割り当て</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>KWin の入力デバイス (各ポインターの leftHanded)。次回のログインのために Plasma の kcminputrc に保存</translation>
     </message>

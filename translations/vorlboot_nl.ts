@@ -614,6 +614,10 @@ foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen.
         <translation>de muisinstelling van LXQt (session.conf [Mouse] left_handed, van kracht bij de volgende start van LXQt) en nu meteen de knoppentoewijzing van de X-server</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>de muisinstelling van LXDE (desktop.conf [Mouse] LeftHanded, van kracht bij de volgende start van LXDE) en nu meteen de knoppentoewijzing van de X-server</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>de invoerapparaten van KWin (leftHanded van elk aanwijsapparaat), bewaard in kcminputrc van Plasma voor de volgende aanmelding</translation>
     </message>

@@ -618,6 +618,10 @@ wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
         <translation>ustawienie myszy w LXQt (session.conf [Mouse] left_handed, działa od następnego startu LXQt) i od razu mapa przycisków serwera X</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>ustawienie myszy w LXDE (desktop.conf [Mouse] LeftHanded, działa od następnego startu LXDE) i od razu mapa przycisków serwera X</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>urządzenia wejściowe KWin (leftHanded każdego wskaźnika), zachowane w kcminputrc Plasmy na następne logowanie</translation>
     </message>

@@ -614,6 +614,10 @@ e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
         <translation>a configuração do mouse do LXQt (session.conf [Mouse] left_handed, aplicada no próximo início do LXQt) e, já agora, o mapa de botões do servidor X</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>a configuração do mouse do LXDE (desktop.conf [Mouse] LeftHanded, aplicada no próximo início do LXDE) e, já agora, o mapa de botões do servidor X</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>os dispositivos de entrada do KWin (leftHanded de cada ponteiro), guardado no kcminputrc do Plasma para o próximo login</translation>
     </message>

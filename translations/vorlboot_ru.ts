@@ -618,6 +618,10 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>настройка мыши LXQt (session.conf [Mouse] left_handed, вступает в силу при следующем запуске LXQt) и сразу раскладка кнопок X-сервера</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>настройка мыши LXDE (desktop.conf [Mouse] LeftHanded, вступает в силу при следующем запуске LXDE) и сразу раскладка кнопок X-сервера</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>устройства ввода KWin (leftHanded каждого указателя), сохраняется в kcminputrc Plasma до следующего входа</translation>
     </message>

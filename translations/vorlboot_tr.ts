@@ -611,6 +611,10 @@ olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyo
         <translation>LXQt'nin fare ayarı (session.conf [Mouse] left_handed, LXQt'nin bir sonraki başlangıcında uygulanır) ve şimdiden X sunucusunun düğme eşlemesi</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>LXDE'nin fare ayarı (desktop.conf [Mouse] LeftHanded, LXDE'nin bir sonraki başlangıcında uygulanır) ve şimdiden X sunucusunun düğme eşlemesi</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>KWin'in giriş aygıtları (her işaretçinin leftHanded değeri), bir sonraki oturum açma için Plasma'nın kcminputrc dosyasında saklanır</translation>
     </message>

@@ -610,6 +610,10 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>LXQt 的鼠标设置（session.conf [Mouse] left_handed，在 LXQt 下次启动时生效），并立即设置 X 服务器的按键映射</translation>
     </message>
     <message>
+        <source>LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) and the X server's pointer map now</source>
+        <translation>LXDE 的鼠标设置（desktop.conf [Mouse] LeftHanded，在 LXDE 下次启动时生效），并立即设置 X 服务器的按键映射</translation>
+    </message>
+    <message>
         <source>KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login</source>
         <translation>KWin 的输入设备（每个指针的 leftHanded），并保存在 Plasma 的 kcminputrc 中供下次登录使用</translation>
     </message>

@@ -67,7 +67,7 @@ std::vector<std::string> ReportTexts() {
     texts.push_back(shell_result::Meaning(result));
   }
   for (MouseRoute route : {MouseRoute::GnomeSetting, MouseRoute::MateSetting, MouseRoute::CinnamonSetting,
-                           MouseRoute::Xfconf, MouseRoute::LxqtSession, MouseRoute::KWin, MouseRoute::PlasmaX11, MouseRoute::Sway,
+                           MouseRoute::Xfconf, MouseRoute::LxqtSession, MouseRoute::LxdeSession, MouseRoute::KWin, MouseRoute::PlasmaX11, MouseRoute::Sway,
                            MouseRoute::X11PointerMap, MouseRoute::None}) {
     texts.push_back(DescribeMouseRoute(route));
   }

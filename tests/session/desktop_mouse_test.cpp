@@ -1,9 +1,9 @@
 // The mouse setting of real starts goes where the desktop keeps it, through
 // the desktop's real parts on a session bus of the test's own: GNOME's, MATE's
 // and Cinnamon's keys through the real dconf backend, Xfce's through a real
-// xfconfd (and applied by a real xfsettingsd), LXQt's session.conf, Plasma's
-// kcminputrc read back by KDE's own kreadconfig5; with the X server's pointer
-// map left alone wherever the desktop's way was taken.
+// xfconfd (and applied by a real xfsettingsd), LXQt's session.conf, LXDE's
+// desktop.conf, Plasma's kcminputrc read back by KDE's own kreadconfig5; with
+// the X server's pointer map left alone wherever the desktop's way was taken.
 // Each desktop is swapped, then restored by a configuration without SwapMouse.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -53,6 +53,10 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   dir.Write("restore.ini", "[Options]\nCountdown=0\nDefault=Plain\n[Configurations]\n1=Plain\n[Plain]\n");
   const std::string config = (dir.path() / "config").string();
   dir.Write("config/lxqt/session.conf", "[General]\nwindow_manager=openbox\n");
+  // As Debian's openbox-lxde-session installs it; the user has no copy yet.
+  dir.Write("system/lxsession/LXDE/desktop.conf",
+            "[Session]\nwindow_manager=openbox-lxde\n\n[GTK]\nsNet/ThemeName=Clearlooks\n\n"
+            "[Mouse]\nAccFactor=20\nAccThreshold=10\nLeftHanded=0\n\n[Keyboard]\nDelay=500\nInterval=30\n");
   dir.Write("config/kcminputrc", "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\ncursorTheme=breeze_cursors\n");
   dir.Write("bus.conf",
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
@@ -97,7 +101,7 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   if (pid == 0) {
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (dir.path() / "none").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (dir.path() / "system").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     setenv("XDG_CURRENT_DESKTOP", c.desktop, 1);
     setenv("XDG_SESSION_TYPE", c.sessionType, 1);
@@ -152,6 +156,8 @@ constexpr const char* kPlasmaWayland =
     "--key LeftHanded; kreadconfig5 --file kcminputrc --group Libinput --group 1 --group 1 "
     "--group 'AT Translated Set 2 keyboard' --key LeftHanded --default none; "
     "kreadconfig5 --file kcminputrc --group Keyboard --key RepeatDelay; tail -n1 \"$K\"";
+// lxsession's file as lxsession reads it: the user's copy, made from the system's.
+constexpr const char* kLxde = "grep -E '^(window_manager|LeftHanded|Delay)=' \"$C/lxsession/LXDE/desktop.conf\"";
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(
     DesktopCase{"GnomeOnX11", "GNOME", "x11", kGnome, {"true", 1}, {"false", 1}},
     DesktopCase{"GnomeOnWayland", "GNOME", "wayland", kGnome, {"true", 1}, {"false", 1}},
@@ -164,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesktopMouse, testing::Values(
     DesktopCase{"XfceWithoutXfconfd", "XFCE", "x11", "echo none", {"none", 3}, {"none", 1}, false, true},
     DesktopCase{"Lxqt", "LXQt", "x11", "grep '^left_handed=' \"$C/lxqt/session.conf\"", {"left_handed=true", 3},
                 {"left_handed=false", 1}},
+    DesktopCase{"Lxde", "LXDE", "x11", kLxde, {"window_manager=openbox-lxde\nLeftHanded=1\nDelay=500", 3},
+                {"window_manager=openbox-lxde\nLeftHanded=0\nDelay=500", 1}},
     DesktopCase{"PlasmaOnWayland", "KDE", "wayland", kGnome, {"false", 1}, {"false", 1}},
     DesktopCase{"PlasmaOnX11", "KDE", "x11", kPlasmaX11, {"true\nbreeze_cursors\n600", 3},
                 {"false\nbreeze_cursors\n600", 1}},

@@ -3,7 +3,7 @@
 // settings show it and its daemon applies it to every device, a touchpad and
 // a mouse plugged in later included: GNOME (and the desktops built on its
 // settings), MATE and Cinnamon in their left-handed keys, Xfce in xfconf's
-// pointers channel, LXQt in its session.conf, Plasma in its kcminputrc (and
+// pointers channel, LXQt in its session.conf, LXDE in lxsession's desktop.conf, Plasma in its kcminputrc (and
 // on Wayland KWin's input devices now), sway through its IPC, any other X11
 // session in the server's pointer map. Other Wayland desktops offer none.
 #include <string>
@@ -19,6 +19,7 @@ enum class MouseRoute {
   CinnamonSetting,
   Xfconf,
   LxqtSession,  // its session.conf, and the X server's pointer map for now
+  LxdeSession,  // lxsession's desktop.conf, and the X server's pointer map for now
   KWin,         // its input devices now, and Plasma's kcminputrc for its next start
   PlasmaX11,    // Plasma's kcminputrc, and the X server's pointer map for now
   Sway,

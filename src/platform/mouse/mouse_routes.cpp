@@ -28,12 +28,15 @@ constexpr MouseRouteRow kRoutes[] = {
     {MouseRoute::CinnamonSetting, {"X-Cinnamon"}, Sessions::Any, "cinnamon-setting",
      "org.cinnamon.desktop.peripherals.mouse",
      "Cinnamon's mouse setting (org.cinnamon.desktop.peripherals.mouse left-handed)"},
-    // These three run on X11 only here; on Wayland they offer no setting of ours.
+    // These run on X11 only here; on Wayland they offer no setting of ours.
     {MouseRoute::MateSetting, {"MATE"}, Sessions::X11Only, "mate-setting", "org.mate.peripherals-mouse",
      "MATE's mouse setting (org.mate.peripherals-mouse left-handed)"},
     {MouseRoute::Xfconf, {"XFCE"}, Sessions::X11Only, "xfconf", nullptr, "Xfce's mouse setting (xfconf pointers)"},
     {MouseRoute::LxqtSession, {"LXQt"}, Sessions::X11Only, "lxqt-session", nullptr,
      "LXQt's mouse setting (session.conf [Mouse] left_handed, applied at LXQt's next start) "
+     "and the X server's pointer map now"},
+    {MouseRoute::LxdeSession, {"LXDE"}, Sessions::X11Only, "lxde-session", nullptr,
+     "LXDE's mouse setting (desktop.conf [Mouse] LeftHanded, applied at LXDE's next start) "
      "and the X server's pointer map now"},
     {MouseRoute::KWin, {"KDE"}, Sessions::WaylandOnly, "kwin", nullptr,
      "KWin's input devices (leftHanded of each pointer), kept in Plasma's kcminputrc for the next login"},

@@ -2,6 +2,7 @@
 
 #include "platform/mouse/desktop_mouse.h"
 #include "contract/helpers.h"
+#include "platform/mouse/lxde_desktop_conf.h"
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/mouse/plasma_input_settings.h"
 #include "platform/shell/process_spawn.h"
@@ -57,6 +58,10 @@ std::string RealMouseButtons::Apply(bool swap) {
   auto told = [&](MouseSet set) {
     return taken + (set == MouseSet::Set ? "" : set == MouseSet::NoAnswer ? " result=no-answer" : " result=failed");
   };
+  auto fileAndMap = [&](const char* file, const std::string& why) {
+    const std::string map = SetPointerMapOrHandOver(swap);
+    return taken + map + (why.empty() ? "" : " " + std::string(file) + "=left-alone why=" + LogQuoted(why));
+  };
   // The desktop's own setting, where it keeps one: its daemon applies it to
   // every device, and setting the pointer map under it would undo it, or
   // reach only the X programs.
@@ -77,12 +82,13 @@ std::string RealMouseButtons::Apply(bool swap) {
         case MouseSet::Failed: break;
       }
       break;  // no xfconfd: the X server's map
-    case MouseRoute::LxqtSession: {
-      // LXQt applies its key only when it starts; the map takes effect now.
-      const std::string why = SetLxqtLeftHanded(swap, std::getenv);
-      std::string kept = why.empty() ? "" : " session-conf=left-alone why=" + LogQuoted(why);
-      return taken + SetPointerMapOrHandOver(swap) + kept;
-    }
+    // These desktops apply their file's key only when they start: the map takes effect now.
+    case MouseRoute::LxqtSession:
+      return fileAndMap("session-conf", SetLxqtLeftHanded(swap, std::getenv));
+    case MouseRoute::LxdeSession:
+      return fileAndMap("desktop-conf", SetLxdeLeftHanded(swap, std::getenv));
+    case MouseRoute::PlasmaX11:
+      return fileAndMap("kcminputrc", SetPlasmaLeftHanded(swap, {}, std::getenv));
     case MouseRoute::KWin: {
       // KWin applies its devices' setting now; Plasma's file keeps it for the next login.
       std::vector<PointerDevice> devices;
@@ -90,12 +96,6 @@ std::string RealMouseButtons::Apply(bool swap) {
       if (devices.empty()) return told(set);
       const std::string why = SetPlasmaLeftHanded(swap, devices, std::getenv);
       return told(set) + (why.empty() ? "" : " kcminputrc=left-alone why=" + LogQuoted(why));
-    }
-    case MouseRoute::PlasmaX11: {
-      // Plasma applies its key only when it starts; the map takes effect now.
-      const std::string why = SetPlasmaLeftHanded(swap, {}, std::getenv);
-      std::string kept = why.empty() ? "" : " kcminputrc=left-alone why=" + LogQuoted(why);
-      return taken + SetPointerMapOrHandOver(swap) + kept;
     }
     case MouseRoute::Sway:
       return told(SetSwayLeftHanded(swap));

@@ -135,6 +135,11 @@ std::string WithKeySet(const std::string& text, const std::string& header, const
   return out;
 }
 
+std::string ReadSettingsFile(const std::string& path) {
+  std::string text;
+  return ReadWhole(path, text) ? text : std::string();
+}
+
 std::string EditSettingsFile(const EnvLookup& env, const std::string& relative,
                              const std::function<std::string(const std::string&)>& edit,
                              const std::string& lockSuffix) {
@@ -149,7 +154,10 @@ std::string EditSettingsFile(const EnvLookup& env, const std::string& relative,
     folder = path.substr(0, path.rfind('/'));
   } else {
     mkdir(config.c_str(), 0700);
-    mkdir(folder.c_str(), 0755);
+    // Each folder below it, as deep as `relative` goes.
+    for (std::size_t slash = config.size() + 1; (slash = path.find('/', slash)) != std::string::npos; ++slash) {
+      mkdir(path.substr(0, slash).c_str(), 0755);
+    }
   }
   std::optional<LockFile> lock;
   if (!lockSuffix.empty()) {

@@ -15,6 +15,10 @@ namespace vorl {
 std::string WithKeySet(const std::string& text, const std::string& header, const std::string& key,
                        const std::string& value);
 
+// The text of the settings file at `path`; empty when there is none, or it
+// cannot be read, or it is not a regular file of at most 1 MiB.
+std::string ReadSettingsFile(const std::string& path);
+
 // Edits `relative` under the user's configuration folder: reads it (none
 // is empty), applies `edit` and writes the result, keeping its mode and
 // owner; a link there is followed to the file it names. `lockSuffix`

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/mouse/desktop_mouse.h"
+#include "platform/mouse/lxde_desktop_conf.h"
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/mouse/plasma_input_settings.h"
 #include "support/temp_dir.h"
@@ -50,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRoutes, testing::Values(
     MouseRouteCase{"Mate", {{"XDG_CURRENT_DESKTOP", "MATE"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::MateSetting},
     MouseRouteCase{"Cinnamon", {{"XDG_CURRENT_DESKTOP", "X-Cinnamon"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::CinnamonSetting},
     MouseRouteCase{"Lxqt", {{"XDG_CURRENT_DESKTOP", "LXQt"}, {"XDG_SESSION_TYPE", "x11"}}, MouseRoute::LxqtSession},
+    MouseRouteCase{"Lxde", {{"XDG_CURRENT_DESKTOP", "LXDE"}, {"DISPLAY", ":0"}}, MouseRoute::LxdeSession},
+    MouseRouteCase{"LxdeOnWayland", {{"XDG_CURRENT_DESKTOP", "LXDE"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::None},
     MouseRouteCase{"SwayAsDebianStartsIt", {{"SWAYSOCK", "/run/user/1000/sway-ipc.sock"}, {"WAYLAND_DISPLAY", "wayland-1"}}, MouseRoute::Sway},
     MouseRouteCase{"ADesktopNamedBeforeSwaysSocket", {{"XDG_CURRENT_DESKTOP", "GNOME"}, {"SWAYSOCK", "/s"}}, MouseRoute::GnomeSetting},
     MouseRouteCase{"NoDesktopOnX11", {{"DISPLAY", ":0"}}, MouseRoute::X11PointerMap},
@@ -123,6 +126,41 @@ TEST(LxqtSessionConfFile, KeepsItsModeAndOwnerAndLeavesAReadOnlyOneAlone) {
   EXPECT_EQ(test::ReadFile(target), "[General]\nwindow_manager=openbox\n\n[Mouse]\nleft_handed=true\n");
   // Nothing half-written is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+// lxsession reads the user's desktop.conf instead of the system's, not
+// over it: a new one is the system's copy with the key set (its window
+// manager and the rest kept), and none is made where the system's already
+// says so. The folder is the session's name, as lxsession names it.
+TEST(LxdeDesktopConfFile, ANewOneIsTheSystemsCopyWithTheKeySet) {
+  test::TempDir dir;
+  const std::string config = (dir.path() / "config").string(), system = (dir.path() / "xdg").string();
+  std::map<std::string, std::string> vars{{"XDG_CONFIG_HOME", config}, {"XDG_CONFIG_DIRS", "/nowhere:" + system}};
+  auto env = [&](const char* name) -> const char* {
+    auto it = vars.find(name);
+    return it == vars.end() ? nullptr : it->second.c_str();
+  };
+  const std::string debian = "[Session]\nwindow_manager=openbox-lxde\n\n[Mouse]\nAccFactor=20\nLeftHanded=0\n";
+  dir.Write("xdg/lxsession/LXDE/desktop.conf", debian);
+  const std::string user = config + "/lxsession/LXDE/desktop.conf";
+
+  EXPECT_EQ(SetLxdeLeftHanded(false, env), "");
+  EXPECT_FALSE(std::filesystem::exists(user));
+  EXPECT_EQ(SetLxdeLeftHanded(true, env), "");
+  EXPECT_EQ(test::ReadFile(user), "[Session]\nwindow_manager=openbox-lxde\n\n[Mouse]\nAccFactor=20\nLeftHanded=1\n");
+  // From now on the user's own copy is edited, whatever the system's says.
+  dir.Write("xdg/lxsession/LXDE/desktop.conf", "[Mouse]\nLeftHanded=1\n");
+  EXPECT_EQ(SetLxdeLeftHanded(false, env), "");
+  EXPECT_EQ(test::ReadFile(user), "[Session]\nwindow_manager=openbox-lxde\n\n[Mouse]\nAccFactor=20\nLeftHanded=0\n");
+
+  vars["DESKTOP_SESSION"] = "Lubuntu";
+  EXPECT_EQ(LxdeDesktopConf(env), "lxsession/Lubuntu/desktop.conf");
+  EXPECT_EQ(SetLxdeLeftHanded(true, env), "");
+  EXPECT_EQ(test::ReadFile(config + "/lxsession/Lubuntu/desktop.conf"), "[Mouse]\nLeftHanded=1\n");
+  for (const char* odd : {"../../x", ".", "", ".."}) {
+    vars["DESKTOP_SESSION"] = odd;
+    EXPECT_EQ(LxdeDesktopConf(env), "lxsession/LXDE/desktop.conf") << odd;
+  }
 }
 
 // Plasma's programs hold kcminputrc.lock while they write the file: one held
