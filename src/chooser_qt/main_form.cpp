@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,6 +187,9 @@ void TMainForm::BuildControls() {
     b->setFont(labelFont);
     SetTextColour(b, Qt::black);
     b->setIconSize(QSize(Scaled(14), Scaled(14)));
+    // Enter presses the focused button, as Space does: Qt gives buttons that
+    // only in dialogs, and its way draws them otherwise.
+    b->installEventFilter(this);
     place(b, 68, 48, 89, 33);
     return b;
   };
@@ -278,6 +282,13 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == PauseBtn || watched == ContinueBtn)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
+  }
   // The window manager's frame is known once the window is first exposed:
   // centre the frame, not the client area, then.
   if (event->type() == QEvent::Expose && watched == windowHandle() && !centredWithFrame_) {

@@ -313,17 +313,21 @@ TEST(ChooserWindow, ScreenReadersSeeAWindowANamedListAndANamedCount) {
 
 // Space on Pause brings Continue up with the focus, and Space on it again
 // Pause: the keyboard alone toggles the count.
-TEST(ChooserWindow, SpaceTogglesPauseAndContinueWithTheFocusFollowing) {
-  test::ChooserHarness h("[Options]\nCountdown=9\n");
-  h.CreateAndShow();
-  QApplication::setActiveWindow(h.form.get());
-  h.form->PauseBtn->setFocus();
-  QTest::keyClick(h.form->PauseBtn, Qt::Key_Space);
-  EXPECT_TRUE(h.form->ContinueBtn->isVisible());
-  EXPECT_TRUE(h.form->ContinueBtn->hasFocus());
-  QTest::keyClick(h.form->ContinueBtn, Qt::Key_Space);
-  EXPECT_TRUE(h.form->PauseBtn->isVisible());
-  EXPECT_TRUE(h.form->PauseBtn->hasFocus());
+// Space, Enter and the keypad's Enter each press the focused button.
+TEST(ChooserWindow, SpaceAndEnterTogglePauseAndContinueWithTheFocusFollowing) {
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    test::ChooserHarness h("[Options]\nCountdown=9\n");
+    h.CreateAndShow();
+    QApplication::setActiveWindow(h.form.get());
+    h.form->PauseBtn->setFocus();
+    QTest::keyClick(h.form->PauseBtn, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_TRUE(h.form->ContinueBtn->isVisible());
+    EXPECT_TRUE(h.form->ContinueBtn->hasFocus());
+    QTest::keyClick(h.form->ContinueBtn, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_TRUE(h.form->PauseBtn->isVisible());
+    EXPECT_TRUE(h.form->PauseBtn->hasFocus());
+  }
 }
 
 // Under a dark theme's palette every text, the red count and the glyphs
