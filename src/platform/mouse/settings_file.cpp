@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -96,6 +96,21 @@ class LockFile {
   bool held_ = false;
 };
 
+// `path` made the file its links lead to, followed as the kernel follows
+// them; false for a loop or a chain longer than the kernel's 40.
+bool FollowLinks(std::string& path) {
+  for (int hops = 0; hops <= 40; ++hops) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), target, sizeof target);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) return false;
+    const std::string to(target, static_cast<std::size_t>(n));
+    path = to[0] == '/' ? to : path.substr(0, path.rfind('/') + 1) + to;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string WithKeySet(const std::string& text, const std::string& header, const std::string& key,
@@ -107,28 +122,40 @@ std::string WithKeySet(const std::string& text, const std::string& header, const
     lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     start = end == std::string::npos ? text.size() : end + 1;
   }
-  std::size_t section = lines.size(), insertAt = lines.size();
-  bool done = false;
-  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
-    std::string line = Trimmed(lines[i]);
+  // KDE's and Qt's readers merge every copy of a group and take a key's
+  // last value: the key is set in the last copy and left in no other.
+  std::optional<std::size_t> lastGroup;  // its header's line
+  std::vector<std::size_t> ours;         // our key's lines, in every copy
+  bool inGroup = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = Trimmed(lines[i]);
     if (!line.empty() && line[0] == '[') {
-      if (section != lines.size()) break;  // the end of the group
-      if (line == header) section = insertAt = i + 1;
+      inGroup = line == header;
+      if (inGroup) lastGroup = i;
       continue;
     }
-    if (section == lines.size()) continue;
-    if (!line.empty()) insertAt = i + 1;
-    if (Trimmed(line.substr(0, line.find('='))) == key) {
-      lines[i] = setting;
-      done = true;
-    }
+    const std::size_t equals = line.find('=');
+    if (inGroup && equals != std::string::npos && Trimmed(line.substr(0, equals)) == key) ours.push_back(i);
   }
-  if (!done && section != lines.size()) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), setting);
-  } else if (!done) {
+  if (!lastGroup) {
     if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.push_back("");
     lines.push_back(header);
     lines.push_back(setting);
+  } else {
+    std::size_t at = *lastGroup + 1;  // after the last copy's last line that is not blank
+    for (std::size_t i = at; i < lines.size(); ++i) {
+      const std::string line = Trimmed(lines[i]);
+      if (!line.empty() && line[0] == '[') break;
+      if (!line.empty()) at = i + 1;
+    }
+    const bool inLast = !ours.empty() && ours.back() > *lastGroup;
+    if (inLast) {
+      lines[ours.back()] = setting;
+      ours.pop_back();
+    }
+    // Every other copy stands before `at`.
+    for (auto i = ours.rbegin(); i != ours.rend(); ++i, --at) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*i));
+    if (!inLast) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), setting);
   }
   std::string out;
   for (const std::string& line : lines) out += line + "\n";
@@ -145,30 +172,29 @@ std::string EditSettingsFile(const EnvLookup& env, const std::string& relative,
                              const std::string& lockSuffix) {
   std::string config = BaseFolder(env, "XDG_CONFIG_HOME", ".config");
   if (config.empty()) return "no home folder";
-  std::string path = config + "/" + relative;
-  std::string folder = path.substr(0, path.rfind('/'));
-  // A link (a dotfiles checkout, say) is kept: the file it names is replaced.
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved)) {
-    path = resolved;
-    folder = path.substr(0, path.rfind('/'));
-  } else {
+  const std::string name = config + "/" + relative;
+  std::string path = name;
+  if (!FollowLinks(path)) return name + ": a link that leads nowhere";
+  if (path == name) {
     mkdir(config.c_str(), 0700);
     // Each folder below it, as deep as `relative` goes.
     for (std::size_t slash = config.size() + 1; (slash = path.find('/', slash)) != std::string::npos; ++slash) {
       mkdir(path.substr(0, slash).c_str(), 0755);
     }
   }
+  // A link (a dotfiles checkout, say) is kept: the file it names is written,
+  // made where it is missing. The lock stays by the name the desktop's tools
+  // open, never in a folder a link leads to.
   std::optional<LockFile> lock;
   if (!lockSuffix.empty()) {
-    lock.emplace(path + lockSuffix);
-    if (!lock->held()) return path + lockSuffix + " is held by another program";
+    lock.emplace(name + lockSuffix);
+    if (!lock->held()) return name + lockSuffix + " is held by another program";
   }
   std::string text;
   if (!ReadWhole(path, text)) return path + ": cannot be read";
   std::string updated = edit(text);
   if (updated == text) return {};
-  RemoveCutOffWrites(folder);
+  RemoveCutOffWrites(path.substr(0, path.rfind('/')));
   return ReplaceFileKeepingItsOwnAndMode(path, updated);
 }
 

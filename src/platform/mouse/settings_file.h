@@ -9,9 +9,10 @@
 
 namespace vorl {
 
-// `text` with `key` set to `value` in the group whose header line is
-// `header` ("[Mouse]"), added at the group's end, or with a new group at the
-// file's end; every other line as it was.
+// `text` with `key` set to `value` in the last copy of the group whose
+// header line is `header` ("[Mouse]"), where KDE's and Qt's readers take it
+// from, and in no other copy; added at that group's end, or in a new group at
+// the file's end where there is none. Every other line as it was.
 std::string WithKeySet(const std::string& text, const std::string& header, const std::string& key,
                        const std::string& value);
 
@@ -21,10 +22,11 @@ std::string ReadSettingsFile(const std::string& path);
 
 // Edits `relative` under the user's configuration folder: reads it (none
 // is empty), applies `edit` and writes the result, keeping its mode and
-// owner; a link there is followed to the file it names. `lockSuffix`
-// non-empty: the file is edited holding the lock file the desktop's own
-// library takes (`relative` + suffix), waited for at most 500 ms. "" when
-// written or already so; else why it was not.
+// owner; a link there stays a link, and the file it names is written, made
+// if missing. `lockSuffix` non-empty: the file is edited holding the lock
+// file the desktop's own library takes (`relative` + suffix, beside the
+// name, not the link's target), waited for at most 500 ms. "" when written
+// or already so; else why it was not.
 std::string EditSettingsFile(const EnvLookup& env, const std::string& relative,
                              const std::function<std::string(const std::string&)>& edit,
                              const std::string& lockSuffix = "");
