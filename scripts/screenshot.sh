@@ -13,7 +13,7 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target vorlboot
 work=$(mktemp -d)
 cp examples/* "$work/"
-sed -i 's/^Countdown=.*/Countdown=600/' "$work/VORL.INI"
+# The example's own count (10): the window is read long before it ends.
 export DISPLAY=:$((100 + RANDOM % 400))
 Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

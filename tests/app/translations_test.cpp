@@ -206,6 +206,29 @@ TEST(Translations, EveryCatalogueAnswersEveryTextItHoldsInItsContext) {
   }
 }
 
+// The menu entry and the software centre's page speak every catalogue's
+// language too: its name, comment and search words, the summary and each
+// paragraph of the description.
+TEST(Translations, TheMenuEntryAndTheMetainfoHaveEveryLanguage) {
+  auto read = [](const char* name) {
+    std::ifstream in(std::string(VORL_DATA_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string entry = read("vorlboot.desktop");
+  const std::string metainfo = read("org.vorlboot.VorlBoot.metainfo.xml");
+  const std::size_t paragraphs = Count(metainfo, "<p>");
+  for (const std::string& lang : Languages()) {
+    SCOPED_TRACE(lang);
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+      EXPECT_NE(entry.find("\n" + std::string(key) + "[" + lang + "]="), std::string::npos) << key;
+    }
+    EXPECT_EQ(Count(metainfo, "<summary xml:lang=\"" + lang + "\">"), 1u);
+    EXPECT_EQ(Count(metainfo, "<p xml:lang=\"" + lang + "\">"), paragraphs);
+  }
+}
+
 // A count in the form its speakers write it: one table of counts per language
 // where the forms differ most.
 TEST(Translations, PluralsTakeTheFormOfTheirCount) {
