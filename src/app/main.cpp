@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/desktop_palette.h"
 #include "app/fonts_ahead.h"
 #include "app/helper_path.h"
 #include "app/qt_waits.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
   if (HeldByAnother(claiming, record)) return 0;
   displayAnswers.Answered();
   translations.InstallInto(qt);
+  vorl::FollowDesktopStyle(qt, std::getenv);
   vorl::QtDialogs dialogs;
   vorl::QtTimerPlatform timer;
   vorl::QtMonitors monitors;

@@ -1,6 +1,6 @@
-// The real window under the desktop's theme, light and dark: every text, the
-// count and the glyphs stand out from what they stand on, as read from the
-// window's pixels.
+// The real window under the desktop's theme, light and dark (GTK's, GNOME's
+// Dark style, LXQt's palette): every text, the count and the glyphs stand
+// out from what they stand on, as read from the window's pixels.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <xcb/xcb.h>
@@ -83,7 +83,16 @@ struct Theme {
   const char* platformTheme;  // QT_QPA_PLATFORMTHEME; null for none
   const char* gtkTheme;
   bool dark;
+  const char* desktop = nullptr;      // XDG_CURRENT_DESKTOP
+  const char* colorScheme = nullptr;  // GNOME's color-scheme, set through the real dconf
+  const char* lxqtConf = nullptr;     // the user's lxqt.conf
 };
+
+// As LXQt's appearance settings save it with its "Dark" palette chosen.
+constexpr const char* kLxqtDark =
+    "[General]\n__userfile__=true\nicon_theme=oxygen\ntheme=dark\n\n[Palette]\nbase_color=#282828\n"
+    "highlight_color=#640b0c\nhighlighted_text_color=#ebfdff\nlink_color=#8c9bff\nlink_visited_color=#ffb3f7\n"
+    "text_color=#b8b8b8\nwindow_color=#232323\nwindow_text_color=#e1e6e6\n\n[Qt]\nstyle=Fusion\n";
 void PrintTo(const Theme& t, std::ostream* os) { *os << t.name; }
 
 class Themes : public test::ChooserDesktopTest, public testing::WithParamInterface<Theme> {};
@@ -93,10 +102,20 @@ TEST_P(Themes, EveryTextStandsOutFromWhatItStandsOn) {
   dir_.Write("config/VORL.INI", "[Options]\nCountdown=600\nDefault=Alpha\n[Configurations]\n1=Alpha\n2=Beta\n");
   test::X11Look look(server_.display());
   auto set = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
+  if (theme.lxqtConf) dir_.Write("config/lxqt/lxqt.conf", theme.lxqtConf);
+  if (theme.colorScheme) {
+    // Written as GNOME's Settings write it, through dconf's service on a bus
+    // of its own; the chooser reads dconf's file, with no bus.
+    const std::string scheme = theme.colorScheme;
+    ASSERT_EQ(std::system(("dbus-run-session -- gsettings set org.gnome.desktop.interface color-scheme " + scheme +
+                           " 2>/dev/null").c_str()), 0);
+  }
   pid_t program = 0;
   {
     test::ScopedEnv platformTheme("QT_QPA_PLATFORMTHEME", set(theme.platformTheme));
     test::ScopedEnv gtkTheme("GTK_THEME", set(theme.gtkTheme));
+    test::ScopedEnv desktop("XDG_CURRENT_DESKTOP", set(theme.desktop));
+    test::ScopedEnv backend("GSETTINGS_BACKEND", std::nullopt);
     program = test::StartChooser();
   }
   ASSERT_TRUE(test::Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
@@ -130,7 +149,13 @@ TEST_P(Themes, EveryTextStandsOutFromWhatItStandsOn) {
 INSTANTIATE_TEST_SUITE_P(Desktop, Themes, testing::Values(
     Theme{"NoTheme", nullptr, nullptr, false},
     Theme{"GtkAdwaita", "gtk3", "Adwaita", false},
-    Theme{"GtkAdwaitaDark", "gtk3", "Adwaita:dark", true}),
+    Theme{"GtkAdwaitaDark", "gtk3", "Adwaita:dark", true},
+    // GNOME 43's Dark style: only color-scheme says it, under GTK's light theme.
+    Theme{"GnomeDarkStyle", nullptr, nullptr, true, "GNOME", "prefer-dark"},
+    Theme{"GnomeDarkStyleUnderGtk", "gtk3", nullptr, true, "ubuntu:GNOME", "prefer-dark"},
+    Theme{"GnomeDefaultStyle", nullptr, nullptr, false, "GNOME", "default"},
+    // LXQt's session names its Qt 5 plugin, which a Qt 6 program cannot load.
+    Theme{"LxqtDarkPalette", "lxqt", nullptr, true, "LXQt", nullptr, kLxqtDark}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
