@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
     record.Note("passed over the profile " + path + ": " + why);
   });
   vorl::RealLastChoice lastChoice(std::getenv);
-  vorl::RealSurroundings surroundings(std::getenv);
+  // The session is read once; every decision asks it.
+  const vorl::Session session = vorl::ReadSession(std::getenv);
+  vorl::RealSurroundings surroundings(session);
   vorl::Translations translations(vorl::MessageLanguages(std::getenv));
   const vorl::SessionBus answered = bus.Outcome();
   claiming.AwaitEnvironmentRead();
@@ -104,14 +106,14 @@ int main(int argc, char** argv) {
   if (auto sick = vorl::DoWithoutASickBus(answered)) {
     childEnv.push_back({"DBUS_SESSION_BUS_ADDRESS", sick->address});
   }
-  if (auto platform = vorl::ChooserQpaPlatform(std::getenv)) {
+  if (auto platform = vorl::ChooserQpaPlatform(session, std::getenv("QT_QPA_PLATFORM"))) {
     setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     // The programs started choose their own platform, as the session has it.
     childEnv.push_back({"QT_QPA_PLATFORM", std::nullopt});
   }
   vorl::RealShell shell(vorl::MinimizeHelperPath(), vorl::contract::kMinimizeLimit.count(), std::move(childEnv), record,
-                        vorl::WorkspaceHelperPath());
-  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record);
+                        vorl::WorkspaceHelperPath(), session);
+  vorl::RealMouseButtons mouse(vorl::ButtonsHelperPath(), &shell.Units(), record, session);
   vorl::ProgramState state;
 
   // With Countdown=0 there is no choice to make: the start needs no window.

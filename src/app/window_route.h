@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "platform_api/env_lookup.h"
+#include "platform_api/session.h"
 
 namespace vorl {
 
 // The QT_QPA_PLATFORM value to run with, or none to leave Qt's choice (and
-// the environment's) alone.
-std::optional<std::string> ChooserQpaPlatform(const EnvLookup& env);
+// the environment's, `qpaPlatform`) alone.
+std::optional<std::string> ChooserQpaPlatform(const Session& session, const char* qpaPlatform);
 
 }  // namespace vorl

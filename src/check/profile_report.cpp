@@ -29,7 +29,7 @@
 #include "platform/ini/real_profile_service.h"
 #include "platform/xdg/autostart_programs.h"
 #include "platform/session/session_bus.h"
-#include "platform_api/session_type.h"
+#include "check/planned_machine.h"
 #include "platform/session/session_units.h"
 #include "platform/shell/minimize_watcher.h"
 #include "platform/shell/window_placer.h"
@@ -149,11 +149,11 @@ std::string Grounds(const EntryCondition& c, Surroundings& here, const Words& sa
   switch (c.kind) {
     case ConditionKind::Desktop:
     case ConditionKind::NotDesktop: {
-      std::vector<std::string> desktops = here.CurrentDesktops();
+      std::vector<std::string> desktops = here.ThisSession().desktops;
       return desktops.empty() ? say(t::kDesktopUnset) : say(t::kDesktopIs, {Listed(desktops)});
     }
     case ConditionKind::Session: {
-      std::string kind = here.SessionKind();
+      std::string kind = SessionKindName(here.ThisSession().kind);
       return kind.empty() ? say(t::kSessionUnknown) : say(t::kSessionIs, {kind});
     }
     case ConditionKind::Host:
@@ -177,8 +177,8 @@ std::string DescribeConditions(const std::vector<EntryCondition>& conditions, Su
 }
 
 // Where the mouse setting goes here, and what is done where the desktop's way cannot be taken.
-std::string MouseSettingHere(const Words& say) {
-  const MouseRouteHere here = FindMouseRouteHere(std::getenv);
+std::string MouseSettingHere(const Session& session, const Words& say) {
+  const MouseRouteHere here = FindMouseRouteHere(session);
   const std::string way = say(DescribeMouseRoute(here.chosen).c_str());
   if (here.fallback == MouseFallback::None) return way;
   // The route a start takes instead; where that is still the desktop's, it is tried and fails.
@@ -190,8 +190,8 @@ std::string MouseSettingHere(const Words& say) {
 class Reporter {
  public:
   Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc, const Words& say,
-           const LaunchWording& boxes)
-      : ini_(service, file), doc_(doc), say_(say), boxWording_(boxes) {}
+           const LaunchWording& boxes, PlannedMachine& here)
+      : ini_(service, file), doc_(doc), say_(say), boxWording_(boxes), here_(here) {}
 
   void Options(std::int32_t countdown) {
     out_ << "Countdown: " << countdown << "\n";
@@ -199,7 +199,7 @@ class Reporter {
     out_ << "StartMinimized: " << StartMinimizedHere(ini_.ReadBool(kOptionsSection, kStartMinimizedKey, false))
          << "\n";
     out_ << "RememberLast: " << RememberLastHere() << "\n";
-    out_ << say_(t::kMouseSettingHere, {MouseSettingHere(say_)}) << "\n";
+    out_ << say_(t::kMouseSettingHere, {MouseSettingHere(here_.session(), say_)}) << "\n";
     out_ << say_(t::kStartedProgramsHere, {UnitsHere()}) << "\n";
   }
 
@@ -208,8 +208,8 @@ class Reporter {
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kWorkspacesOnSway);
       case WindowPlacer::KWin: return say_(t::kWorkspacesThroughKWin);
-      case WindowPlacer::X11: return say_(t::kWorkspacesOnX11, {std::getenv("DISPLAY")});
-      case WindowPlacer::Xwayland: return say_(t::kWorkspacesThroughXwayland, {std::getenv("DISPLAY")});
+      case WindowPlacer::X11: return say_(t::kWorkspacesOnX11, {here_.session().x11Display});
+      case WindowPlacer::Xwayland: return say_(t::kWorkspacesThroughXwayland, {here_.session().x11Display});
       case WindowPlacer::Nobody:
       case WindowPlacer::NobodyOnWayland: break;
     }
@@ -218,7 +218,7 @@ class Reporter {
 
   // Who places windows here, found once, as the chooser finds it once.
   WindowPlacer Placer() const {
-    if (!placer_) placer_ = WindowPlacerHere(std::getenv, [] { return KWinPlacesWindows(std::getenv); });
+    if (!placer_) placer_ = WindowPlacerHere(here_.session(), [this] { return KWinPlacesWindows(here_.session()); });
     return *placer_;
   }
 
@@ -238,8 +238,8 @@ class Reporter {
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kMinimizedOnSway);
       case WindowPlacer::KWin: return say_(t::kMinimizedThroughKWin);
-      case WindowPlacer::X11: return say_(t::kMinimizedOnX11, {std::getenv("DISPLAY")});
-      case WindowPlacer::Xwayland: return say_(t::kMinimizedThroughXwayland, {std::getenv("DISPLAY")});
+      case WindowPlacer::X11: return say_(t::kMinimizedOnX11, {here_.session().x11Display});
+      case WindowPlacer::Xwayland: return say_(t::kMinimizedThroughXwayland, {here_.session().x11Display});
       case WindowPlacer::Nobody: return say_(t::kMinimizedNowhere);
       case WindowPlacer::NobodyOnWayland: return say_(t::kMinimizedNowhereOnWayland);
     }
@@ -412,7 +412,7 @@ class Reporter {
   const ProfileDocument& doc_;
   const Words& say_;
   const LaunchWording& boxWording_;
-  RealSurroundings here_{std::getenv};
+  PlannedMachine& here_;
   std::ostringstream out_;
   std::vector<std::string> warnings_;
   bool programBefore_ = false;  // the entry before starts a program
@@ -604,7 +604,8 @@ ProfileReport Finished(const std::ostringstream& head, Reporter& r) {
 
 }  // namespace
 
-ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& language, const LaunchWording& boxes) {
+ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& language, const LaunchWording& boxes,
+                           const MachineAsked& machine) {
   const Words say(language);
   RealProfileService service;
   std::ostringstream head;
@@ -613,7 +614,8 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
   std::shared_ptr<const ProfileDocument> doc = service.Document(file);
   head << say(t::kProfile, {file}) << "\n";
 
-  Reporter r(service, file, *doc, say, boxes);
+  PlannedMachine here(machine, std::getenv);
+  Reporter r(service, file, *doc, say, boxes, here);
   if (auto line = FirstLineNotUtf8(doc->Text())) r.Warn(say(t::kNotUtf8, {std::to_string(*line)}));
   for (const char* key : {kCountdownKey, kShowPauseKey, kStartMinimizedKey, kRememberLastKey}) {
     r.WarnIfNotANumber(kOptionsSection, key);

@@ -11,7 +11,7 @@
 #include "platform/shell/window_placer.h"
 #include "platform/shell/open_plan.h"
 #include "platform/state/real_last_choice.h"
-#include "platform/surroundings/real_surroundings.h"
+#include "check/planned_machine.h"
 #include "platform/awaited/network_probe.h"
 #include "platform/awaited/tray_probe.h"
 #include "profile/catalogue.h"
@@ -56,7 +56,7 @@ class PlanRecord : public StartLog {
 // Resolves each entry as the chooser's shell would, and starts nothing.
 class PlanShell : public Shell {
  public:
-  explicit PlanShell(StartLog& record) : record_(record) {}
+  PlanShell(StartLog& record, const Session& session) : record_(record), session_(session) {}
   std::uint16_t ShellExecute(const std::string& program, const std::optional<std::string>& parameters,
                              int showMode) override {
     return ShellExecute(program, parameters, showMode, WindowWish{});
@@ -67,7 +67,7 @@ class PlanShell : public Shell {
     OpenPlan plan = PlanOpen(program, parameters);
     if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
     record_.Note("started program=" + LogQuoted(program));
-    watched_ = wish.tellShown && ShownIsToldHere(Placer(), std::getenv);
+    watched_ = wish.tellShown && ShownIsToldHere(Placer(), session_);
     return shell_result::kStarted;
   }
   std::optional<std::uint16_t> RefusalAhead(const std::string& program,
@@ -80,25 +80,27 @@ class PlanShell : public Shell {
  private:
   // Asked once, as the chooser's shell asks it.
   WindowPlacer Placer() {
-    if (!placer_) placer_ = WindowPlacerHere(std::getenv, [] { return KWinPlacesWindows(std::getenv); });
+    if (!placer_) placer_ = WindowPlacerHere(session_, [this] { return KWinPlacesWindows(session_); });
     return *placer_;
   }
 
   StartLog& record_;
+  const Session& session_;
   bool watched_ = false;
   std::optional<WindowPlacer> placer_;
 };
 
 class PlanMouse : public MouseButtons {
  public:
-  explicit PlanMouse(StartLog& record) : record_(record) {}
+  PlanMouse(StartLog& record, const Session& session) : record_(record), session_(session) {}
   void SwapMouseButton(bool swap) override {
     record_.Note(std::string("mouse buttons=") + contract::ButtonsArgument(swap) +
-                 " route=" + MouseRouteName(MouseRouteTakenHere(std::getenv)));
+                 " route=" + MouseRouteName(MouseRouteTakenHere(session_)));
   }
 
  private:
   StartLog& record_;
+  const Session& session_;
 };
 
 class NoBoxes : public Dialogs {
@@ -137,7 +139,7 @@ std::string WithoutRunOnlyFields(const std::string& event) {
   return out;
 }
 
-StartPlan PlanStart(const std::string& profile) {
+StartPlan PlanStart(const std::string& profile, const MachineAsked& machine) {
   StartPlan plan;
   PlanRecord record;
   RealProfileService service([&record](const std::string& path, const std::string& why) {
@@ -163,11 +165,11 @@ StartPlan PlanStart(const std::string& profile) {
   RealLastChoice last(std::getenv);
   std::size_t rows = 0;
   state.Selected = SelectedWhenTheCountEnds(ini, last, rows);
-  PlanShell shell(record);
-  PlanMouse mouse(record);
+  PlannedMachine here(machine, std::getenv);
+  PlanShell shell(record, here.session());
+  PlanMouse mouse(record, here.session());
   NoBoxes boxes;
   PlanWaits waits;
-  RealSurroundings here(std::getenv);
   Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
   launcher.StartAsTheCountEnds();
   plan.lines = record.lines;

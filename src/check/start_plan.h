@@ -5,6 +5,8 @@
 // decide and start nothing.
 #include <string>
 
+#include "check/planned_machine.h"
+
 namespace vorl {
 
 struct StartPlan {
@@ -14,8 +16,9 @@ struct StartPlan {
   std::string error;
 };
 
-// `profile` empty: the file the chooser would read.
-StartPlan PlanStart(const std::string& profile);
+// `profile` empty: the file the chooser would read. `machine`: what is
+// planned otherwise than here.
+StartPlan PlanStart(const std::string& profile, const MachineAsked& machine = {});
 
 // A record line's event without its run-only fields (pid=, unit=, ms=,
 // helper-pid=); empty for a line only a run can write (how a wait ended).

@@ -93,15 +93,12 @@ bool Holds(const EntryCondition& c, Surroundings& here) {
   switch (c.kind) {
     case ConditionKind::Desktop:
     case ConditionKind::NotDesktop: {
-      // Desktop names are compared as XDG compares them: exactly.
-      const std::vector<std::string> desktops = here.CurrentDesktops();
-      bool named = std::any_of(desktops.begin(), desktops.end(), [&](const std::string& d) {
-        return std::find(c.names.begin(), c.names.end(), d) != c.names.end();
-      });
+      const Session session = here.ThisSession();
+      bool named = std::any_of(c.names.begin(), c.names.end(), [&](const std::string& d) { return session.Names(d); });
       return c.kind == ConditionKind::Desktop ? named : !named;
     }
     case ConditionKind::Session:
-      return here.SessionKind() == c.names.front();
+      return SessionKindName(here.ThisSession().kind) == c.names.front();
     case ConditionKind::Host: {
       const std::string host = ShortHostName(here.HostName());
       return std::any_of(c.names.begin(), c.names.end(),

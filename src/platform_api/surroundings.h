@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform_api/session.h"
+
 namespace vorl {
 
 class Surroundings {
  public:
   virtual ~Surroundings() = default;
-  // The names XDG_CURRENT_DESKTOP lists, in order; none where it is unset.
-  virtual std::vector<std::string> CurrentDesktops() = 0;
-  // "x11" or "wayland"; empty where neither can be told.
-  virtual std::string SessionKind() = 0;
+  // The desktops named and the kind of session, as the session was read.
+  virtual Session ThisSession() = 0;
   // The machine's node name, as uname(2) gives it.
   virtual std::string HostName() = 0;
   // The local time's hour, 0 to 23.
@@ -26,8 +26,7 @@ class Surroundings {
 
 class NoSurroundings : public Surroundings {
  public:
-  std::vector<std::string> CurrentDesktops() override { return {}; }
-  std::string SessionKind() override { return {}; }
+  Session ThisSession() override { return {}; }
   std::string HostName() override { return {}; }
   int LocalHour() override { return 0; }
   bool OnMainsPower() override { return true; }

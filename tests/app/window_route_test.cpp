@@ -23,13 +23,16 @@ TEST_P(Route, ByTheSession) {
     auto it = c.env.find(name);
     return it == c.env.end() ? nullptr : it->second.c_str();
   };
-  EXPECT_EQ(ChooserQpaPlatform(env), c.platform);
+  EXPECT_EQ(ChooserQpaPlatform(ReadSession(env), env("QT_QPA_PLATFORM")), c.platform);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Route, testing::Values(
     RouteCase{"X11", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, std::nullopt},
     RouteCase{"WaylandWithXwayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":1"}}, "xcb;wayland"},
     RouteCase{"WaylandSessionTypeWithXwayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":1"}}, "xcb;wayland"},
+    // The session's type is what the login said, whatever other displays are offered.
+    RouteCase{"X11SessionWithAWaylandDisplayToo",
+              {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, std::nullopt},
     RouteCase{"WaylandWithoutX", {{"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},
     RouteCase{"EmptyDisplayIsNone", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}}, std::nullopt},
     RouteCase{"TheUsersChoiceStands",

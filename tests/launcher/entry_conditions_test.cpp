@@ -60,10 +60,10 @@ TEST_P(ConditionWords, HoldOrNameTheFirstThatDoesNot) {
   }
   const std::map<std::string, std::string>& env = c.here.env;
   RealSurroundings here(SurroundingsSources{
-      [&env](const char* name) -> const char* {
+      ReadSession([&env](const char* name) -> const char* {
         auto it = env.find(name);
         return it == env.end() ? nullptr : it->second.c_str();
-      },
+      }),
       power.path(), [&] { return c.here.host; },
       [&] {
         std::tm t{};
@@ -82,7 +82,9 @@ const std::map<std::string, std::string> kGnomeOnWayland{
 INSTANTIATE_TEST_SUITE_P(Cases, ConditionWords, testing::Values(
     ConditionCase{"NoConditionsHold", "delay=1", Here(), ""},
     ConditionCase{"DesktopAnyOfTheColonSeparatedNames", "desktop=KDE;GNOME", Here(kGnomeOnWayland), ""},
-    ConditionCase{"DesktopComparedExactly", "desktop=gnome", Here(kGnomeOnWayland), "desktop=gnome"},
+    // As the mouse routes compare them: in any ASCII case.
+    ConditionCase{"DesktopInAnyCase", "desktop=gnome", Here(kGnomeOnWayland), ""},
+    ConditionCase{"DesktopWholeNamesOnly", "desktop=GNOM", Here(kGnomeOnWayland), "desktop=GNOM"},
     ConditionCase{"DesktopUnset", "desktop=GNOME", Here(), "desktop=GNOME"},
     ConditionCase{"NotDesktopNamed", "not-desktop=XFCE;GNOME", Here(kGnomeOnWayland), "not-desktop=XFCE;GNOME"},
     ConditionCase{"NotDesktopUnsetHolds", "not-desktop=GNOME", Here(), ""},
@@ -91,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConditionWords, testing::Values(
     ConditionCase{"SessionUnsetTheDisplaysTell", "Session=X11", Here(Env{{"DISPLAY", ":0"}}), ""},
     ConditionCase{"SessionTtyTheDisplaysTell", "session=x11",
                   Here(Env{{"XDG_SESSION_TYPE", "tty"}, {"DISPLAY", ":0"}}), ""},
+    ConditionCase{"SessionTypeOverAWaylandDisplayToo", "session=wayland",
+                  Here(Env{{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}),
+                  "session=wayland"},
     ConditionCase{"SessionUnknownWithoutDisplays", "session=wayland", Here(), "session=wayland"},
     ConditionCase{"HostShortNamesAnyCase", "host=laptop;DESK.example.org", Here({}, "desk.home"), ""},
     ConditionCase{"HostOther", "host=laptop", Here({}, "desk"), "host=laptop"},
@@ -125,7 +130,7 @@ TEST(ConditionValues, ThoseThatCannotBeReadArePassedOverAndNamed) {
 // A desk that is no laptop, in the afternoon.
 class FixedSurroundings : public NoSurroundings {
  public:
-  std::vector<std::string> CurrentDesktops() override { return {"XFCE"}; }
+  Session ThisSession() override { return Session{{"XFCE"}}; }
   std::string HostName() override { return "desk"; }
 };
 

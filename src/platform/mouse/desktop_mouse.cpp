@@ -38,8 +38,8 @@ GVariant* CallKWin(GDBusConnection* bus, const std::string& path, const char* me
 
 }  // namespace
 
-MouseRouteHere FindMouseRouteHere(const EnvLookup& env) {
-  MouseRouteHere here{ChooseMouseRoute(env)};
+MouseRouteHere FindMouseRouteHere(const Session& session) {
+  MouseRouteHere here{ChooseMouseRoute(session)};
   if (const char* schema = LeftHandedSchema(here.chosen); schema && !HasSettingsSchema(schema)) {
     here.fallback = MouseFallback::NoSchema;
   } else if (here.chosen == MouseRoute::Xfconf && !XfconfAvailable()) {
@@ -49,7 +49,7 @@ MouseRouteHere FindMouseRouteHere(const EnvLookup& env) {
   }
   // On Wayland without the schema the desktop's setter is still tried: it fails and says so.
   const bool setterTried = here.fallback == MouseFallback::None ||
-                           (here.fallback == MouseFallback::NoSchema && IsWaylandSession(env));
+                           (here.fallback == MouseFallback::NoSchema && session.Wayland());
   here.taken = setterTried ? here.chosen : MouseRoute::X11PointerMap;
   return here;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_api/session_type.h"
+#include "platform_api/session.h"
 
 namespace vorl {
 
@@ -28,7 +28,7 @@ enum class MouseRoute {
 };
 
 // By XDG_CURRENT_DESKTOP (a colon-separated list), SWAYSOCK and the session's type.
-MouseRoute ChooseMouseRoute(const EnvLookup& env);
+MouseRoute ChooseMouseRoute(const Session& session);
 // For reports: how the setting is applied on that route, in the desktop's words.
 std::string DescribeMouseRoute(MouseRoute route);
 // Why the desktop's way cannot be taken in this session.
@@ -41,11 +41,11 @@ struct MouseRouteHere {
   MouseFallback fallback = MouseFallback::None;
   MouseRoute taken = MouseRoute::None;
 };
-MouseRouteHere FindMouseRouteHere(const EnvLookup& env);
+MouseRouteHere FindMouseRouteHere(const Session& session);
 // For reports: a fallback's reason, in words.
 const char* DescribeMouseFallback(MouseFallback fallback);
 // The route a start would take here now.
-inline MouseRoute MouseRouteTakenHere(const EnvLookup& env) { return FindMouseRouteHere(env).taken; }
+inline MouseRoute MouseRouteTakenHere(const Session& session) { return FindMouseRouteHere(session).taken; }
 // For the start record: a short, stable name.
 const char* MouseRouteName(MouseRoute route);
 

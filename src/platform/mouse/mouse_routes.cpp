@@ -64,22 +64,18 @@ bool Fits(Sessions sessions, bool wayland) {
 
 bool Names(const MouseRouteRow& row, std::string_view desktop) {
   for (const char* name : row.desktops) {
-    if (name && g_ascii_strcasecmp(std::string(desktop).c_str(), name) == 0) return true;
+    if (name && SameDesktopName(desktop, name)) return true;
   }
   return false;
 }
 
 }  // namespace
 
-MouseRoute ChooseMouseRoute(const EnvLookup& env) {
-  const bool wayland = IsWaylandSession(env);
-  const char* desktops = env("XDG_CURRENT_DESKTOP");
-  std::string_view list = desktops ? desktops : "";
+MouseRoute ChooseMouseRoute(const Session& session) {
+  const bool wayland = session.Wayland();
   // The first desktop of the list that has a row decides; a desktop with no
   // route in this kind of session sets nothing.
-  while (!list.empty()) {
-    const std::size_t colon = list.find(':');
-    const std::string_view desktop = list.substr(0, colon);
+  for (const std::string& desktop : session.desktops) {
     bool named = false;
     for (const MouseRouteRow& row : kRoutes) {
       if (!Names(row, desktop)) continue;
@@ -87,10 +83,9 @@ MouseRoute ChooseMouseRoute(const EnvLookup& env) {
       if (Fits(row.sessions, wayland)) return row.route;
     }
     if (named) return MouseRoute::None;
-    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
   // Debian's sway session names no desktop, but sway always offers its IPC.
-  if (IsSwaySession(env)) return MouseRoute::Sway;
+  if (session.Sway()) return MouseRoute::Sway;
   return wayland ? MouseRoute::None : MouseRoute::X11PointerMap;
 }
 

@@ -52,7 +52,7 @@ void RealMouseButtons::SwapMouseButton(bool swap) {
 
 std::string RealMouseButtons::Apply(bool swap) {
   // The route a plan of this start would name, fallbacks included.
-  const MouseRoute route = MouseRouteTakenHere(std::getenv);
+  const MouseRoute route = MouseRouteTakenHere(session_);
   const std::string taken = std::string("route=") + MouseRouteName(route);
   auto outcome = [&](bool ok) { return taken + (ok ? "" : " result=failed"); };
   auto told = [&](MouseSet set) {
@@ -70,7 +70,7 @@ std::string RealMouseButtons::Apply(bool swap) {
     case MouseRoute::MateSetting:
     case MouseRoute::CinnamonSetting:
       if (SetLeftHandedKey(LeftHandedSchema(route), swap)) return outcome(true);
-      if (IsWaylandSession(std::getenv)) return outcome(false);
+      if (session_.Wayland()) return outcome(false);
       break;  // the desktop's settings are not installed: the X server's map, then
     case MouseRoute::Xfconf:
       switch (SetXfconfRightHanded(swap)) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "platform/shell/child_reaper.h"
 #include "platform_api/mouse_buttons.h"
+#include "platform_api/session.h"
 #include "platform_api/start_log.h"
 #include "platform/session/session_units.h"
 
@@ -21,8 +23,8 @@ class RealMouseButtons : public MouseButtons {
  public:
   // Each setting, with the way it took, is noted in `record`.
   explicit RealMouseButtons(std::string buttonsHelper = {}, SessionUnits* units = nullptr,
-                            StartLog& record = StartLog::None())
-      : buttonsHelper_(std::move(buttonsHelper)), units_(units), record_(record) {}
+                            StartLog& record = StartLog::None(), Session session = ReadSession(std::getenv))
+      : buttonsHelper_(std::move(buttonsHelper)), units_(units), record_(record), session_(std::move(session)) {}
   void SwapMouseButton(bool swap) override;
 
  private:
@@ -35,6 +37,7 @@ class RealMouseButtons : public MouseButtons {
   std::string buttonsHelper_;
   SessionUnits* units_;
   StartLog& record_;
+  Session session_;
   ChildReaper reaper_;
 };
 

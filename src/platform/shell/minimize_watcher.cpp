@@ -8,17 +8,13 @@
 
 #include "contract/helpers.h"
 #include "platform/session/session_bus.h"
-#include "platform_api/session_type.h"
 
 namespace vorl {
 
-bool CanMinimizeHere(const EnvLookup& env) {
-  const char* display = env("DISPLAY");
-  return display && *display;
-}
+bool CanMinimizeHere(const Session& session) { return !session.x11Display.empty(); }
 
-bool KWinPlacesWindows(const EnvLookup& env) {
-  if (!IsKWinWaylandSession(env)) return false;
+bool KWinPlacesWindows(const Session& session) {
+  if (!session.KWinWayland()) return false;
   g_autoptr(GDBusConnection) bus = SharedSessionBus();
   return PeerAnswers(bus, "org.kde.KWin", "/Scripting", std::chrono::milliseconds(1000));
 }
@@ -32,11 +28,11 @@ std::vector<std::string> HelperCommand(const std::string& path, int limitMs) {
 
 }  // namespace
 
-MinimizeWatcher::MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs)
-    : helper_(reaper, HelperCommand(helperPath, limitMs)) {}
+MinimizeWatcher::MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs, Session session)
+    : helper_(reaper, HelperCommand(helperPath, limitMs)), session_(std::move(session)) {}
 
 std::string MinimizeWatcher::NewStartupId() {
-  if (!CanMinimizeHere(std::getenv) || !helper_.Ensure()) return {};
+  if (!CanMinimizeHere(session_) || !helper_.Ensure()) return {};
   std::random_device random;
   return "vorlboot-" + std::to_string(getpid()) + "-" + std::to_string(++counter_) + "-" +
          std::to_string(random()) + "_TIME0";

@@ -11,7 +11,7 @@
 
 #include "contract/helpers.h"
 #include "platform_api/shell.h"
-#include "platform_api/env_lookup.h"
+#include "platform_api/session.h"
 #include "platform/shell/child_reaper.h"
 #include "platform/shell/helper_channel.h"
 
@@ -21,17 +21,17 @@ namespace vorl {
 // an X display, on X11 and through Xwayland on a Wayland session alike. Only
 // X11 programs can be: no protocol lets a client minimise another's native
 // Wayland window.
-bool CanMinimizeHere(const EnvLookup& env);
+bool CanMinimizeHere(const Session& session);
 
 // Whether KWin places windows in this session, native Wayland ones too:
 // Plasma's Wayland session, with KWin's scripting answering within a
 // second. Where it does not, windows are placed as on any Wayland session.
-bool KWinPlacesWindows(const EnvLookup& env);
+bool KWinPlacesWindows(const Session& session);
 
 class MinimizeWatcher {
  public:
   // `helperPath` empty: minimising is never done. The helper is reaped by `reaper`.
-  MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs);
+  MinimizeWatcher(ChildReaper& reaper, std::string helperPath, int limitMs, Session session);
 
   // A fresh startup id for the next program, or empty when minimising cannot
   // be done here (Wayland, no X display, no helper).
@@ -49,6 +49,7 @@ class MinimizeWatcher {
 
  private:
   HelperChannel helper_;
+  Session session_;
   unsigned counter_ = 0;
   std::map<pid_t, WindowShown> told_;
 };

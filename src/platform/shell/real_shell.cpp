@@ -12,7 +12,6 @@
 #include <cerrno>
 
 #include "platform/session/session_bus.h"
-#include "platform_api/session_type.h"
 #include "platform/shell/open_plan.h"
 #include "platform/shell/process_spawn.h"
 #include "platform/shell/shell_errors.h"
@@ -330,9 +329,9 @@ bool RealShell::AskTheWorkspaceHelper(const Placing& placing, pid_t pid) {
 WindowPlacer RealShell::Placer() {
   if (placer_) return *placer_;
   bool asked = false, answered = false;
-  placer_ = WindowPlacerHere(std::getenv, [&] {
+  placer_ = WindowPlacerHere(session_, [&] {
     asked = true;
-    return answered = KWinPlacesWindows(std::getenv);
+    return answered = KWinPlacesWindows(session_);
   });
   // Native programs then start as they come; X11 ones are still minimised and placed.
   if (asked && !answered) record_.Note("kwin-scripting=no-answer");

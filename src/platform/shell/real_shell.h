@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,9 +28,9 @@ class RealShell : public Shell {
   // and on KWin for workspaces and minimising.
   explicit RealShell(std::string minimizeHelper = {}, int minimizeLimitMs = contract::kMinimizeLimit.count(),
                      std::vector<EnvOverride> childEnv = {}, StartLog& record = StartLog::None(),
-                     std::string workspaceHelper = {})
+                     std::string workspaceHelper = {}, Session session = ReadSession(std::getenv))
       : childEnv_(std::move(childEnv)), record_(record), minimizeLimitMs_(minimizeLimitMs),
-        minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs),
+        session_(std::move(session)), minimize_(reaper_, std::move(minimizeHelper), minimizeLimitMs, session_),
         workspaces_(reaper_, workspaceHelper.empty() ? std::vector<std::string>{}
                                                      : contract::MinimizeCommand(workspaceHelper,
                                                                                  std::chrono::milliseconds(minimizeLimitMs))),
@@ -53,6 +54,7 @@ class RealShell : public Shell {
   std::vector<EnvOverride> childEnv_;
   StartLog& record_;
   long minimizeLimitMs_;
+  Session session_;
   ChildReaper reaper_;  // before the watcher, which uses it
   MinimizeWatcher minimize_;
   // Who places windows here, asked once at first need.

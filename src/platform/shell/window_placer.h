@@ -4,7 +4,7 @@
 // chooser's shell and reported by vorlcheck.
 #include <functional>
 
-#include "platform_api/env_lookup.h"
+#include "platform_api/session.h"
 
 namespace vorl {
 
@@ -19,11 +19,11 @@ enum class WindowPlacer {
 
 // `kwinAnswers` is asked only on Plasma's Wayland session: whether KWin's
 // scripting answers (KWinPlacesWindows).
-WindowPlacer WindowPlacerHere(const EnvLookup& env, const std::function<bool()>& kwinAnswers);
+WindowPlacer WindowPlacerHere(const Session& session, const std::function<bool()>& kwinAnswers);
 
 // Whether the window of a program started to be told of (an after=window
 // entry after it) is watched here: by KWin where it places windows, and by
 // the X11 helper wherever there is an X display.
-bool ShownIsToldHere(WindowPlacer placer, const EnvLookup& env);
+bool ShownIsToldHere(WindowPlacer placer, const Session& session);
 
 }  // namespace vorl

@@ -18,8 +18,6 @@ std::string Attribute(const std::filesystem::path& file) {
   return line;
 }
 
-bool Set(const char* value) { return value && *value; }
-
 }  // namespace
 
 RealSurroundings::RealSurroundings(SurroundingsSources sources) : sources_(std::move(sources)) {
@@ -37,28 +35,6 @@ RealSurroundings::RealSurroundings(SurroundingsSources sources) : sources_(std::
       return local;
     };
   }
-}
-
-std::vector<std::string> RealSurroundings::CurrentDesktops() {
-  std::vector<std::string> names;
-  const char* desktops = sources_.env("XDG_CURRENT_DESKTOP");
-  if (!desktops) return names;
-  std::string_view list(desktops);
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t end = std::min(list.find(':', start), list.size());
-    if (end > start) names.emplace_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return names;
-}
-
-std::string RealSurroundings::SessionKind() {
-  const char* type = sources_.env("XDG_SESSION_TYPE");
-  if (type && (std::strcmp(type, "x11") == 0 || std::strcmp(type, "wayland") == 0)) return type;
-  if (Set(sources_.env("WAYLAND_DISPLAY"))) return "wayland";
-  if (Set(sources_.env("DISPLAY"))) return "x11";
-  return {};
 }
 
 std::string RealSurroundings::HostName() { return sources_.hostName(); }

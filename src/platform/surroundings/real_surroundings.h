@@ -7,36 +7,34 @@
 #include <utility>
 
 #include "platform_api/env_lookup.h"
+#include "platform_api/session.h"
 #include "platform_api/surroundings.h"
 
 namespace vorl {
 
 // Where each answer comes from; the defaults are this machine's.
 struct SurroundingsSources {
-  EnvLookup env;
+  Session session;
   std::filesystem::path powerSupplies = "/sys/class/power_supply";
   std::function<std::string()> hostName;  // uname's node name where unset
   std::function<std::tm()> localTime;     // now, in the local time zone, where unset
 };
 
-// Every answer from this machine, the session's variables read through `env`.
-// Only the variables are named: a braced `{}` for a field would empty its default.
-inline SurroundingsSources MachineSources(EnvLookup env) {
+// Every answer from this machine, in `session`.
+// Only the session is named: a braced `{}` for a field would empty its default.
+inline SurroundingsSources MachineSources(Session session) {
   SurroundingsSources sources;
-  sources.env = std::move(env);
+  sources.session = std::move(session);
   return sources;
 }
 
 class RealSurroundings : public Surroundings {
  public:
   explicit RealSurroundings(SurroundingsSources sources);
-  // This machine's, the session's variables read through `env`.
-  explicit RealSurroundings(EnvLookup env) : RealSurroundings(MachineSources(std::move(env))) {}
+  // This machine's, in `session`.
+  explicit RealSurroundings(Session session) : RealSurroundings(MachineSources(std::move(session))) {}
 
-  std::vector<std::string> CurrentDesktops() override;
-  // XDG_SESSION_TYPE where it says x11 or wayland; else the displays offered
-  // (a session started from a text console says "tty").
-  std::string SessionKind() override;
+  Session ThisSession() override { return sources_.session; }
   std::string HostName() override;
   int LocalHour() override;
   // A supply of type Mains that is online; else whether there is no battery

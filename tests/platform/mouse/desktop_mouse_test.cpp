@@ -33,7 +33,7 @@ TEST_P(MouseRoutes, ByDesktopAndSession) {
     auto it = c.env.find(name);
     return it == c.env.end() ? nullptr : it->second.c_str();
   };
-  EXPECT_EQ(ChooseMouseRoute(env), c.route);
+  EXPECT_EQ(ChooseMouseRoute(ReadSession(env)), c.route);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MouseRoutes, testing::Values(
@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRoutes, testing::Values(
     MouseRouteCase{"SwayAsDebianStartsIt", {{"SWAYSOCK", "/run/user/1000/sway-ipc.sock"}, {"WAYLAND_DISPLAY", "wayland-1"}}, MouseRoute::Sway},
     MouseRouteCase{"ADesktopNamedBeforeSwaysSocket", {{"XDG_CURRENT_DESKTOP", "GNOME"}, {"SWAYSOCK", "/s"}}, MouseRoute::GnomeSetting},
     MouseRouteCase{"NoDesktopOnX11", {{"DISPLAY", ":0"}}, MouseRoute::X11PointerMap},
+    // The login's session type holds over a Wayland display offered beside it.
+    MouseRouteCase{"X11SessionWithAWaylandDisplayToo",
+                   {{"XDG_CURRENT_DESKTOP", "Openbox"}, {"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                   MouseRoute::X11PointerMap},
     MouseRouteCase{"OtherWayland", {{"XDG_CURRENT_DESKTOP", "Hyprland"}, {"XDG_SESSION_TYPE", "wayland"}}, MouseRoute::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
