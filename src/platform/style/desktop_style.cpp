@@ -8,7 +8,7 @@
 
 #include "platform/mouse/settings_file.h"
 #include "platform/xdg/base_dirs.h"
-#include "platform_api/session_type.h"
+#include "platform_api/session.h"
 
 namespace vorl {
 namespace {
@@ -75,7 +75,8 @@ std::optional<DesktopColours> LxqtPalette(const std::string& userConf, const std
 DesktopStyle ReadDesktopStyle(const EnvLookup& env) {
   DesktopStyle style;
   const char* platformTheme = env("QT_QPA_PLATFORMTHEME");
-  if (DesktopNamed(env, "LXQt") || (platformTheme && std::strcmp(platformTheme, "lxqt") == 0)) {
+  const Session session = ReadSession(env);
+  if (session.Names("LXQt") || (platformTheme && std::strcmp(platformTheme, "lxqt") == 0)) {
     // As LXQt's settings read it: the user's file, then each of XDG_CONFIG_DIRS, then its own default.
     const std::string user = BaseFolder(env, "XDG_CONFIG_HOME", ".config");
     std::string userConf = user.empty() ? std::string() : ReadSettingsFile(user + "/lxqt/lxqt.conf");
@@ -85,7 +86,7 @@ DesktopStyle ReadDesktopStyle(const EnvLookup& env) {
     }
     if (systemConf.empty()) systemConf = ReadSettingsFile("/usr/share/lxqt/lxqt.conf");
     style.colours = LxqtPalette(userConf, systemConf);
-  } else if (DesktopNamed(env, "GNOME")) {
+  } else if (session.Names("GNOME")) {
     style.prefersDark = GnomePrefersDark();
   }
   return style;
