@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Man pages and the Debian changelog, compressed as Debian wants them.
 set(gzipped)
-foreach(page docs/vorlboot.1 docs/vorlcheck.1 docs/VORL.INI.5 packaging/changelog.Debian)
+foreach(page docs/vorlboot.1 docs/vorlcheck.1 docs/vorlboot-settings.1 docs/VORL.INI.5 packaging/changelog.Debian)
   get_filename_component(name ${page} NAME)
   set(out ${CMAKE_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${out}
@@ -49,7 +49,7 @@ foreach(page docs/vorlboot.1 docs/vorlcheck.1 docs/VORL.INI.5 packaging/changelo
   list(APPEND gzipped ${out})
 endforeach()
 add_custom_target(vorl_gzipped_docs ALL DEPENDS ${gzipped})
-install(FILES ${CMAKE_BINARY_DIR}/gz/vorlboot.1.gz ${CMAKE_BINARY_DIR}/gz/vorlcheck.1.gz
+install(FILES ${CMAKE_BINARY_DIR}/gz/vorlboot.1.gz ${CMAKE_BINARY_DIR}/gz/vorlcheck.1.gz ${CMAKE_BINARY_DIR}/gz/vorlboot-settings.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/gz/VORL.INI.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/copyright

@@ -31,6 +31,14 @@ bool IsUtf8(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) { return FoldAsciiCase(a) == FoldAsciiCase(b); }
 
+// A new line; Classify tells what it is.
+ProfileLine BareLine(std::string text, std::string end) {
+  ProfileLine line;
+  line.text = std::move(text);
+  line.end = std::move(end);
+  return line;
+}
+
 bool QuotedPair(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
@@ -140,8 +148,8 @@ std::size_t EditedProfile::Add(std::string_view section, std::string_view key, s
   auto header = HeaderOf(section);
   if (!header) {
     if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = end;
-    if (!lines_.empty() && !TrimProfileBlanks(lines_.back().text).empty()) lines_.push_back({.text = "", .end = end});
-    lines_.push_back({.text = "[" + std::string(section) + "]", .end = end});
+    if (!lines_.empty() && !TrimProfileBlanks(lines_.back().text).empty()) lines_.push_back(BareLine("", end));
+    lines_.push_back(BareLine("[" + std::string(section) + "]", end));
     header = lines_.size() - 1;
   }
   std::size_t at = *header + 1;
@@ -154,7 +162,7 @@ std::size_t EditedProfile::Add(std::string_view section, std::string_view key, s
   }
   if (at > 0 && at == lines_.size() && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                ProfileLine{.text = std::string(key) + "=" + WrittenValue(value), .end = end});
+                BareLine(std::string(key) + "=" + WrittenValue(value), end));
   Edited();
   return at;
 }

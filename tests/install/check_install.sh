@@ -17,6 +17,7 @@ expect() {  # expect -x|-f PATH
 }
 expect -x bin/vorlboot
 expect -x bin/vorlcheck
+expect -x bin/vorlboot-settings
 expect -x libexec/vorlboot/vorlboot-minimize
 expect -x libexec/vorlboot/vorlboot-workspace
 expect -x libexec/vorlboot/vorlboot-buttons
@@ -29,6 +30,7 @@ if linked libexec/vorlboot/vorlboot-autostart | grep -E '^lib(glib|gio|gobject)-
   echo "vorlboot-autostart links GLib"; fail=1
 fi
 expect -f share/applications/vorlboot.desktop
+expect -f share/applications/vorlboot-settings.desktop
 expect -f share/icons/hicolor/scalable/apps/vorlboot.svg
 expect -f share/metainfo/org.vorlboot.VorlBoot.metainfo.xml
 appstreamcli validate --no-net "$prefix/share/metainfo/org.vorlboot.VorlBoot.metainfo.xml" >/dev/null ||
@@ -41,13 +43,14 @@ expect -f share/doc/vorlboot/examples/VORL.INI
 expect -f share/doc/vorlboot/examples/welcome.txt
 expect -f share/man/man1/vorlboot.1.gz
 expect -f share/man/man1/vorlcheck.1.gz
+expect -f share/man/man1/vorlboot-settings.1.gz
 expect -f share/man/man5/VORL.INI.5.gz
 expect -f share/doc/vorlboot/copyright
 expect -f share/doc/vorlboot/changelog.Debian.gz
 autostart=$root/etc/xdg/autostart/vorlboot.desktop
 [ -f "$autostart" ] || { echo "missing: /etc/xdg/autostart/vorlboot.desktop"; fail=1; }
 grep -qx 'Exec=/usr/libexec/vorlboot/vorlboot-autostart' "$autostart" || { echo "autostart entry runs the wrong program"; fail=1; }
-for entry in "$prefix/share/applications/vorlboot.desktop" "$autostart"; do
+for entry in "$prefix/share/applications/vorlboot.desktop" "$prefix/share/applications/vorlboot-settings.desktop" "$autostart"; do
   grep -q '^TryExec=' "$entry" || { echo "no TryExec= in $entry"; fail=1; }
   if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail=1; fi
 done
@@ -63,7 +66,7 @@ rm -rf "$home"
 (cd "$build" && cpack -B "$packages" >/dev/null)
 deb=$(ls "$packages"/*.deb)
 listing=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/vorlboot ./usr/bin/vorlcheck ./usr/libexec/vorlboot/vorlboot-minimize \
+for path in ./usr/bin/vorlboot ./usr/bin/vorlcheck ./usr/bin/vorlboot-settings ./usr/libexec/vorlboot/vorlboot-minimize \
             ./usr/libexec/vorlboot/vorlboot-autostart ./etc/xdg/autostart/vorlboot.desktop \
             ./usr/share/applications/vorlboot.desktop ./usr/share/man/man5/VORL.INI.5.gz; do
   grep -q " $path\$" <<<"$listing" || { echo "not in the package: $path"; fail=1; }

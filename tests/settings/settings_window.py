@@ -1,0 +1,107 @@
+"""The settings window as a screen reader finds it, driven by keys through
+XTest: every option is named as the profile names it; a new Countdown and a
+new configuration are saved with Ctrl+S; an unsaved change asks before the
+window closes; Escape closes it."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+S = pyatspi
+
+
+def fail(why):
+    print("FAILED:", why)
+    sys.exit(1)
+
+
+def find(node, pred):
+    if node is None:
+        return None
+    if pred(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), pred)
+        if found is not None:
+            return found
+    return None
+
+
+def eventually(what, check, seconds=30):
+    for _ in range(seconds * 10):
+        try:
+            value = check()
+        except Exception:  # the tree is still being built
+            value = None
+        if value:
+            return value
+        time.sleep(0.1)
+    fail(what)
+
+
+def app():
+    desk = S.Registry.getDesktop(0)
+    for i in range(desk.childCount):
+        a = desk.getChildAtIndex(i)
+        if a is not None and a.name == "vorlboot-settings" and a.childCount >= 1:
+            return a
+    return None
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def named(name, role=None):
+    return find(window, lambda n: n.name == name and (role is None or n.getRole() == role))
+
+
+def profile():
+    with open(os.environ["VORL_PROFILE"], "rb") as f:
+        return f.read()
+
+
+a = eventually("the settings window never showed on the accessibility bus", app)
+window = a.getChildAtIndex(0)
+for name in ("Countdown", "Default", "Common", "ShowPause", "StartMinimized", "RememberLast", "Configurations",
+             "SwapMouse"):
+    eventually(f"no control is named {name!r}", lambda: named(name))
+countdown = named("Countdown", S.ROLE_SPIN_BUTTON) or fail("Countdown is no spin button")
+if countdown.queryValue().currentValue != 10:
+    fail(f"Countdown shows {countdown.queryValue().currentValue}, not 10")
+rows = named("Configurations", S.ROLE_LIST)
+eventually("the list does not show Alpha and Beta",
+           lambda: [rows.getChildAtIndex(i).name for i in range(rows.childCount)] == ["Alpha", "Beta"])
+before = profile()
+
+# The keyboard alone: the field by its mnemonic, a new value, then a new
+# configuration through the Add button's mnemonic and its name dialog.
+wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vorl Boot Settings"],
+                     check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
+subprocess.run(["xdotool", "windowactivate", "--sync", wid], check=True, timeout=30)
+keys("alt+d", "ctrl+a", "2", "5", "Tab")
+eventually("Countdown did not become 25", lambda: countdown.queryValue().currentValue == 25)
+if profile() != before:
+    fail("the file was written before a save")
+keys("alt+a")
+dialog = eventually("Add asked for no name", lambda: find(a, lambda n: n.getRole() == S.ROLE_DIALOG))
+subprocess.run(["xdotool", "type", "--delay", "60", "Gamma"], check=True)
+keys("Return")
+eventually("Gamma was not added", lambda: rows.childCount == 3 and rows.getChildAtIndex(2).name == "Gamma")
+
+# An unsaved change asks; Escape in the question keeps the window open.
+keys("Escape")
+question = eventually("closing with unsaved changes asked nothing",
+                      lambda: find(a, lambda n: n.getRole() in (S.ROLE_ALERT, S.ROLE_DIALOG)))
+keys("Escape")
+eventually("the question stayed", lambda: find(a, lambda n: n.getRole() in (S.ROLE_ALERT, S.ROLE_DIALOG)) is None)
+
+keys("ctrl+s")
+eventually("Ctrl+S wrote nothing", lambda: b"Countdown = 25\r\n" in profile())
+saved = profile()
+keys("Escape")  # nothing unsaved: it closes without a question
+time.sleep(0.5)
+if profile() != saved:
+    fail("closing wrote the file again")

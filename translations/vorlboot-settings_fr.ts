@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>Se souvenir du &amp;dernier choix</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>Le nom d’une configuration tient sur une ligne d’au plus 255 octets et n’est pas vide.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Ajouter une configuration</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>Co&amp;mmune :</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Commune</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>Confi&amp;gurations, dans l’ordre du sélecteur :</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configurations</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>&amp;Compte à rebours :</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>Par &amp;défaut :</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Monter (&amp;u)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Descendre (&amp;w)</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Nom de la configuration :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil : %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Profil : %1, repris de %2 jusqu’à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Re&amp;nommer…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Supprimer (&amp;v)</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>Supprimer « %1 » et les programmes qu’elle démarre ?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Supprimer la configuration</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Renommer la configuration</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Enregistrer les modifications du profil ?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>Afficher le bouton &amp;Pause</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Démarrer les programmes m&amp;inimisés</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Inverser les b&amp;outons de la souris</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Le profil est laissé tel quel : %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Le profil n’a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Paramètres de Vorl Boot</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Afficher le bouton Pause</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Démarrer minimisé</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Se souvenir du dernier choix</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Inverser les boutons de la souris</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>&amp;Ricorda l’ultima scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>Il nome di una configurazione è una riga di al più 255 byte, non vuota.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Aggiungi una configurazione</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>Co&amp;mune:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Comune</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>Confi&amp;gurazioni, nell’ordine del selettore:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configurazioni</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>Conto alla rove&amp;scia:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>Pre&amp;definita:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Sposta gi&amp;ù</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Nome della configurazione:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Profilo: %1, da %2 finché non viene salvato</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Ri&amp;nomina…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Rimuo&amp;vi</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>Rimuovere «%1» e i programmi che avvia?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Rimuovi la configurazione</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Rinomina la configurazione</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Salvare le modifiche al profilo?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>Mostra il pulsante &amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Avvia i programmi r&amp;idotti a icona</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Scambia i &amp;tasti del mouse</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Il profilo resta com’è: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Il profilo non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Impostazioni di Vorl Boot</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Mostra il pulsante Pausa</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Avvia ridotto a icona</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Ricorda l’ultima scelta</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Scambia i tasti del mouse</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>前回の選択を記憶する(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>構成の名前は 255 バイト以内の空でない 1 行です。</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>構成を追加</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>共通(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>共通</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>構成(&amp;G)（選択画面の並び順）:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>構成</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>カウントダウン(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>既定(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>下へ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>構成の名前:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>プロファイル: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>プロファイル: %1（保存するまでは %2 から）</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>名前を変更(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>削除(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>「%1」とそれが起動するプログラムを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>構成を削除</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>構成の名前を変更</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>プロファイルの変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>一時停止ボタンを表示する(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>プログラムを最小化して起動する(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>マウスボタンを入れ替える(&amp;O)</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>プロファイルはそのままです: %1。</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>プロファイルは保存されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Vorl Boot の設定</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>一時停止ボタンを表示</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>最小化して起動</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>前回の選択を記憶</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>マウスボタンの入れ替え</translation>
+    </message>
+</context>
+</TS>

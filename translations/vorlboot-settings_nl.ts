@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Toevoegen…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>&amp;Laatste keuze onthouden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>De naam van een configuratie is één regel van hoogstens 255 bytes, niet leeg.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Configuratie toevoegen</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>&amp;Gemeenschappelijk:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Gemeenschappelijk</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>Confi&amp;guraties, in de volgorde van de keuzelijst:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configuraties</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>Af&amp;tellen:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Aftellen</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>Stan&amp;daard:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Omla&amp;ag</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Naam van de configuratie:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profiel: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Profiel: %1, uit %2 tot het is opgeslagen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>&amp;Hernoemen…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>‘%1’ en de programma’s die het start verwijderen?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Configuratie verwijderen</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Configuratie hernoemen</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Wijzigingen in het profiel opslaan?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>&amp;Pauzeknop tonen</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Programma’s gem&amp;inimaliseerd starten</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>M&amp;uisknoppen verwisselen</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Het profiel blijft zoals het is: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Het profiel is niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Vorl Boot-instellingen</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Pauzeknop tonen</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Geminimaliseerd starten</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Laatste keuze onthouden</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Muisknoppen verwisselen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Dodaj…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>Pa&amp;miętaj ostatni wybór</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zapi&amp;sz</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>Nazwa konfiguracji to jeden niepusty wiersz o długości najwyżej 255 bajtów.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Dodaj konfigurację</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>&amp;Wspólna:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Wspólna</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>Konfi&amp;guracje, w kolejności listy wyboru:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Konfiguracje</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>&amp;Odliczanie:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Odliczanie</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>Do&amp;myślna:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>W gó&amp;rę</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>W dó&amp;ł</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Nazwa konfiguracji:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Profil: %1, z %2 do czasu zapisania</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Zmień &amp;nazwę…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>Usunąć „%1” i programy, które uruchamia?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Usuń konfigurację</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Zmień nazwę konfiguracji</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Zapisać zmiany w profilu?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>Pokaż przycisk &amp;Pauza</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Uruchamiaj programy z&amp;minimalizowane</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Zamień przy&amp;ciski myszy</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Profil pozostaje bez zmian: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Profil nie został zapisany: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Ustawienia Vorl Boot</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Pokaż przycisk Pauza</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Uruchamiaj zminimalizowane</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Pamiętaj ostatni wybór</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Zamień przyciski myszy</translation>
+    </message>
+</context>
+</TS>

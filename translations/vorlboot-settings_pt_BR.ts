@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Adicionar…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>&amp;Lembrar a última escolha</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>O nome de uma configuração é uma linha de no máximo 255 bytes, não vazia.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Adicionar uma configuração</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>Co&amp;mum:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Comum</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>Confi&amp;gurações, na ordem do seletor:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>Contagem &amp;regressiva:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Contagem regressiva</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>&amp;Padrão:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;Descer</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Nome da configuração:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Perfil: %1, de %2 até ser salvo</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Re&amp;nomear…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Remo&amp;ver</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>Remover “%1” e os programas que ela inicia?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Remover a configuração</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Renomear a configuração</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Salvar as alterações do perfil?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>Mostrar o botão Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Iniciar programas m&amp;inimizados</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Trocar os b&amp;otões do mouse</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>O perfil fica como está: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>O perfil não foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Configurações do Vorl Boot</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Mostrar o botão Pausa</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Lembrar a última escolha</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Trocar os botões do mouse</translation>
+    </message>
+</context>
+</TS>

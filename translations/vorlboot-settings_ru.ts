@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Добавить…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>&amp;Запоминать последний выбор</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>Имя конфигурации — одна непустая строка не длиннее 255 байт.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Добавить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>&amp;Общая:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общая</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>&amp;Конфигурации в порядке списка выбора:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Конфигурации</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>&amp;Обратный отсчёт:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>По &amp;умолчанию:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Вверх</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Имя конфигурации:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Профиль: %1, из %2, пока не сохранён</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Переи&amp;меновать…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>Удалить «%1» и программы, которые она запускает?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Удалить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Переименовать конфигурацию</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Сохранить изменения профиля?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>Показывать кнопку &amp;Пауза</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Запускать программы с&amp;вёрнутыми</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Поменять &amp;кнопки мыши</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Профиль оставлен как есть: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Профиль не сохранён: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Настройки Vorl Boot</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Показывать кнопку Пауза</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Запускать свёрнутыми</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Запоминать последний выбор</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Поменять кнопки мыши</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ekle…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>Son seçimi &amp;hatırla</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Kay&amp;det</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>Bir yapılandırmanın adı en çok 255 baytlık, boş olmayan tek bir satırdır.</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>Yapılandırma ekle</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>&amp;Ortak:</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Ortak</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>&amp;Yapılandırmalar, seçicinin sıralamasıyla:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Yapılandırmalar</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>&amp;Geri sayım:</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Geri sayım</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>&amp;Varsayılan:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Yuk&amp;arı taşı</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Aşağı &amp;taşı</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>Yapılandırmanın adı:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>Profil: %1, kaydedilene dek %2 kaynaklı</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Yeniden a&amp;dlandır…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Kaldı&amp;r</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>“%1” ve başlattığı programlar kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>Yapılandırmayı kaldır</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>Yapılandırmayı yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>Profildeki değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>&amp;Duraklat düğmesini göster</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>Programları s&amp;imge durumunda başlat</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>Fare &amp;düğmelerini değiştir</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>Profil olduğu gibi bırakıldı: %1.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>Profil kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Vorl Boot Ayarları</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>Duraklat düğmesini göster</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>Simge durumunda başlat</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>Son seçimi hatırla</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>Fare düğmelerini değiştir</translation>
+    </message>
+</context>
+</TS>

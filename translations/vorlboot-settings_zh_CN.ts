@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>vorlboot-settings</name>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>添加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the last choice</source>
+        <translation>记住上次的选择(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>A configuration's name is one line of at most 255 bytes, not empty.</source>
+        <translation>配置名称是一行不超过 255 字节的非空文本。</translation>
+    </message>
+    <message>
+        <source>Add a configuration</source>
+        <translation>添加配置</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon:</source>
+        <translation>公共(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>公共</translation>
+    </message>
+    <message>
+        <source>Confi&amp;gurations, in the order the chooser lists them:</source>
+        <translation>配置(&amp;G)（按选择器中的顺序）:</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Count&amp;down:</source>
+        <translation>倒计时(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>De&amp;fault:</source>
+        <translation>默认(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>下移(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Name of the configuration:</source>
+        <translation>配置名称:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>配置文件: %1</translation>
+    </message>
+    <message>
+        <source>Profile: %1, from %2 until it is saved</source>
+        <translation>配置文件: %1，保存前取自 %2</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>重命名(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>移除(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and the programs it starts?</source>
+        <translation>移除“%1”及其启动的程序吗?</translation>
+    </message>
+    <message>
+        <source>Remove the configuration</source>
+        <translation>移除配置</translation>
+    </message>
+    <message>
+        <source>Rename the configuration</source>
+        <translation>重命名配置</translation>
+    </message>
+    <message>
+        <source>Save the changes to the profile?</source>
+        <translation>保存对配置文件的更改吗?</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Pause button</source>
+        <translation>显示暂停按钮(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Start programs m&amp;inimised</source>
+        <translation>最小化启动程序(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Swap the m&amp;ouse buttons</source>
+        <translation>交换鼠标按键(&amp;O)</translation>
+    </message>
+    <message>
+        <source>The profile is left as it is: %1.</source>
+        <translation>配置文件保持原样: %1。</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: %1</source>
+        <translation>配置文件未保存: %1</translation>
+    </message>
+    <message>
+        <source>Vorl Boot Settings</source>
+        <translation>Vorl Boot 设置</translation>
+    </message>
+    <message>
+        <source>ShowPause</source>
+        <translation>显示暂停按钮</translation>
+    </message>
+    <message>
+        <source>StartMinimized</source>
+        <translation>最小化启动</translation>
+    </message>
+    <message>
+        <source>RememberLast</source>
+        <translation>记住上次的选择</translation>
+    </message>
+    <message>
+        <source>SwapMouse</source>
+        <translation>交换鼠标按键</translation>
+    </message>
+</context>
+</TS>
