@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,46 @@ void BM_ParseBySize(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseBySize)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The same profiles read from their files, as the chooser reads them: a
+// fresh service each time, so that each read opens, reads and parses.
+void BM_ReadBySize(benchmark::State& state) {
+  const std::string text = SizedProfile(static_cast<std::size_t>(state.range(0)) << 20);
+  const std::string path = WriteProfile("sized.ini", text);
+  for (auto _ : state) {
+    vorl::RealProfileService service;
+    benchmark::DoNotOptimize(service.GetString(path, "Section0", "Key0", ""));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadBySize)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// As at a login: the read is a fresh program's first, in memory it has
+// never touched (this program again, told to read one file and say how long
+// that took).
+void BM_FirstReadBySize(benchmark::State& state) {
+  const std::string text = SizedProfile(static_cast<std::size_t>(state.range(0)) << 20);
+  const std::string path = WriteProfile("first.ini", text);
+  for (auto _ : state) {
+    int answer[2];
+    if (pipe(answer) != 0) state.SkipWithError("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(answer[1], STDOUT_FILENO);
+      execl("/proc/self/exe", "bench_profile", "--first-read", path.c_str(), nullptr);
+      _exit(127);
+    }
+    close(answer[1]);
+    double seconds = 0;
+    if (read(answer[0], &seconds, sizeof seconds) != sizeof seconds) state.SkipWithError("no answer");
+    waitpid(child, nullptr, 0);
+    close(answer[0]);
+    state.SetIterationTime(seconds);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_FirstReadBySize)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_CachedRead(benchmark::State& state) {
   std::string path = WriteProfile("cached.ini", ThousandConfigurations());
   vorl::RealProfileService service;
@@ -80,6 +122,20 @@ void BM_CachedRead(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedRead);
 
+// One read of the file at `path`; its time in seconds on standard output.
+int FirstRead(const char* path) {
+  const auto begun = std::chrono::steady_clock::now();
+  vorl::RealProfileService service;
+  benchmark::DoNotOptimize(service.GetString(path, "Section0", "Key0", ""));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  return write(STDOUT_FILENO, &seconds, sizeof seconds) == sizeof seconds ? 0 : 1;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--first-read") return FirstRead(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -48,6 +48,15 @@ std::string TextOf(std::string bytes) {
   return bytes;
 }
 
+std::size_t Occurrences(std::string_view text, char c) {
+  std::size_t found = 0;
+  for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, c, text.data() + text.size() - at)));
+       ++at) {
+    ++found;
+  }
+  return found;
+}
+
 char FoldChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Unquote(std::string_view value) {
@@ -88,10 +97,21 @@ bool ProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_vi
 }
 
 ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(bytes))) {
-  text_.shrink_to_fit();
+  // Moving the text costs more than a little room left over.
+  if (text_.capacity() - text_.size() > text_.size() / 16 + 64) text_.shrink_to_fit();
   const std::string_view text = text_;
-  Section* current = nullptr;  // lines before the first header belong nowhere
+  // At most one entry a line, and a line ends at each CR or LF or the end.
+  entries_.reserve(Occurrences(text, '\n') + Occurrences(text, '\r') + 1);
+  // Where each section's run begins; its end is where the next one begins.
+  std::vector<std::size_t> runs;
+  std::size_t current = 0;  // section number + 1; lines before the first header belong nowhere
   bool currentIsFirstCopy = false;
+  auto endRun = [&] {
+    if (current != 0 && currentIsFirstCopy) {
+      Section& section = sections_[current - 1];
+      section.entries = std::span<const Entry>(entries_.data() + runs[current - 1], entries_.size() - runs[current - 1]);
+    }
+  };
 
   // The next CR, LF and NUL, each found with memchr and looked for again only
   // once passed: one pass over the text whatever its line ends.
@@ -119,46 +139,52 @@ ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(byt
       std::size_t close = line.rfind(']');
       if (close != std::string_view::npos) {
         auto [it, inserted] = index_.try_emplace(TrimProfileBlanks(line.substr(1, close - 1)), sections_.size());
-        if (inserted) sections_.emplace_back();
-        current = &sections_[it->second];
+        endRun();
+        if (inserted) {
+          sections_.emplace_back();
+          runs.push_back(entries_.size());
+        }
+        current = it->second + 1;
         currentIsFirstCopy = inserted;
         continue;
       }
     }
-    if (current == nullptr || !currentIsFirstCopy) continue;
+    if (current == 0 || !currentIsFirstCopy) continue;
 
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
     std::string_view key = TrimProfileBlanks(line.substr(0, eq));
     if (key.empty()) continue;
-    current->entries.push_back({key, Unquote(TrimProfileBlanks(line.substr(eq + 1)))});
+    const std::string_view value = Unquote(TrimProfileBlanks(line.substr(eq + 1)));
+    entries_.push_back({static_cast<std::uint32_t>(key.data() - begin), static_cast<std::uint32_t>(key.size()),
+                        static_cast<std::uint32_t>(value.data() - begin), static_cast<std::uint32_t>(value.size())});
   }
+  endRun();
   sections_.shrink_to_fit();
-  for (Section& section : sections_) section.BuildIndex();
+  for (Section& section : sections_) section.BuildIndex(begin);
 }
 
-void ProfileDocument::Section::BuildIndex() {
-  entries.shrink_to_fit();
+void ProfileDocument::Section::BuildIndex(const char* text) {
   std::size_t size = 4;
   while (size < entries.size() * 2) size *= 2;
   table.assign(size, 0);
   const std::size_t mask = size - 1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t at = FoldedHash{}(entries[i].key) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = FoldedHash{}(entries[i].Key(text)) & mask;; at = (at + 1) & mask) {
       if (table[at] == 0) {
         table[at] = static_cast<std::uint32_t>(i + 1);
         break;
       }
-      if (FoldedEqual{}(entries[table[at] - 1].key, entries[i].key)) break;  // the first copy wins
+      if (FoldedEqual{}(entries[table[at] - 1].Key(text), entries[i].Key(text))) break;  // the first copy wins
     }
   }
 }
 
-const ProfileDocument::Entry* ProfileDocument::Section::Find(std::string_view key) const {
+const ProfileDocument::Entry* ProfileDocument::Section::Find(const char* text, std::string_view key) const {
   const std::size_t mask = table.size() - 1;
   for (std::size_t at = FoldedHash{}(key) & mask; table[at] != 0; at = (at + 1) & mask) {
     const Entry& entry = entries[table[at] - 1];
-    if (FoldedEqual{}(entry.key, key)) return &entry;
+    if (FoldedEqual{}(entry.Key(text), key)) return &entry;
   }
   return nullptr;
 }
@@ -171,9 +197,9 @@ const ProfileDocument::Section* ProfileDocument::FindSection(std::string_view se
 std::optional<std::string_view> ProfileDocument::Find(std::string_view section,
                                                       std::string_view key) const {
   const Section* s = FindSection(section);
-  const Entry* entry = s ? s->Find(TrimProfileBlanks(key)) : nullptr;
+  const Entry* entry = s ? s->Find(text_.data(), TrimProfileBlanks(key)) : nullptr;
   if (!entry) return std::nullopt;
-  return entry->value;
+  return entry->Value(text_.data());
 }
 
 std::vector<std::string_view> ProfileDocument::Keys(std::string_view section) const {
@@ -181,7 +207,8 @@ std::vector<std::string_view> ProfileDocument::Keys(std::string_view section) co
   if (const Section* s = FindSection(section)) {
     // A line starting with ';' can be read by its name but is never listed.
     for (const Entry& entry : s->entries) {
-      if (entry.key.front() != ';') keys.push_back(entry.key);
+      const std::string_view key = entry.Key(text_.data());
+      if (key.front() != ';') keys.push_back(key);
     }
   }
   return keys;

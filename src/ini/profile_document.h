@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,20 +47,27 @@ class ProfileDocument {
   template <typename V>
   using FoldedMap = std::unordered_map<std::string_view, V, FoldedHash, FoldedEqual>;
 
+  // Where its key and value are in the text: half the room of two views.
   struct Entry {
-    std::string_view key, value;
+    std::uint32_t keyAt, keySize, valueAt, valueSize;
+    std::string_view Key(const char* text) const { return {text + keyAt, keySize}; }
+    std::string_view Value(const char* text) const { return {text + valueAt, valueSize}; }
   };
   // Its entries in file order, copies included, and an open-addressing table
   // of entry numbers that finds the first copy of each key.
   struct Section {
-    std::vector<Entry> entries;
+    std::span<const Entry> entries;
     std::vector<std::uint32_t> table;  // entry number + 1; 0 is empty
-    void BuildIndex();
-    const Entry* Find(std::string_view key) const;
+    void BuildIndex(const char* text);
+    const Entry* Find(const char* text, std::string_view key) const;
   };
   const Section* FindSection(std::string_view section) const;
 
   std::string text_;
+  // Every section's entries, one run each (only a section's first copy has
+  // any), in one array sized once: a profile read at login is read into
+  // memory never touched, where each page grown into costs a fault.
+  std::vector<Entry> entries_;
   std::vector<Section> sections_;
   FoldedMap<std::size_t> index_;                 // name -> first copy
 };

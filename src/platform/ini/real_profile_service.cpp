@@ -17,9 +17,11 @@ namespace vorl {
 namespace {
 
 // Reads the whole file into `out`, sized as fstat said; false on an error
-// or once it holds more than `limit` bytes (it grew meanwhile).
+// or once it holds more than `limit` bytes (it grew meanwhile). The byte
+// beyond the size takes the read that finds the end, so a file that stays
+// as it was is read into one buffer, never moved.
 bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& out) {
-  out.resize(expected);
+  out.resize(expected + 1);
   std::size_t used = 0;
   for (;;) {
     if (used == out.size()) {
