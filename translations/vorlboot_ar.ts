@@ -333,6 +333,14 @@ and vorlcheck(1).
         <translation>زرّا الفأرة عاديان</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>زرّا الفأرة يبقيان كما هما</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>لا يحوي الملف الشخصي أي قسم: يأخذ كل إعداد قيمته الافتراضية، ويبقى زرّا الفأرة كما هما</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(لا يوجد قسم كهذا: لا يبدأ شيء)</translation>
     </message>

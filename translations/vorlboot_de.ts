@@ -327,6 +327,14 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Maustasten normal</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>Maustasten bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>das Profil enthält keinen Abschnitt: jede Einstellung hat ihren Standardwert, und die Maustasten bleiben, wie sie sind</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(Abschnitt fehlt: es wird nichts gestartet)</translation>
     </message>

@@ -327,6 +327,14 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>botones del ratón normales</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>botones del ratón sin cambios</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>el perfil no contiene ninguna sección: cada ajuste toma su valor predeterminado y los botones del ratón se dejan como están</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(no existe esa sección: no se inicia nada)</translation>
     </message>

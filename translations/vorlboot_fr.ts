@@ -327,6 +327,14 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>boutons de la souris normaux</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>boutons de la souris laissés tels quels</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>le profil ne contient aucune section : chaque réglage prend sa valeur par défaut et les boutons de la souris sont laissés tels quels</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(section absente : rien n’est lancé)</translation>
     </message>

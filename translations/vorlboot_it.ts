@@ -327,6 +327,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>pulsanti del mouse normali</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>pulsanti del mouse lasciati come sono</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>il profilo non contiene alcuna sezione: ogni impostazione prende il valore predefinito e i pulsanti del mouse restano come sono</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(sezione inesistente: non si avvia nulla)</translation>
     </message>

@@ -326,6 +326,14 @@ and vorlcheck(1).
         <translation>マウスボタン通常</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>マウスボタンはそのまま</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>プロファイルにセクションが一つもありません: すべての設定は既定値になり、マウスボタンはそのままです</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(そのセクションはありません: 何も起動しません)</translation>
     </message>

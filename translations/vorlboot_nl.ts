@@ -327,6 +327,14 @@ VORL.INI(5) en vorlcheck(1).
         <translation>muisknoppen normaal</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>muisknoppen blijven zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>het profiel bevat geen enkele sectie: elke instelling krijgt haar standaardwaarde en de muisknoppen blijven zoals ze zijn</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(sectie bestaat niet: er start niets)</translation>
     </message>

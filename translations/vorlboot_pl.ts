@@ -327,6 +327,14 @@ i vorlcheck(1).
         <translation>przyciski myszy zwykłe</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>przyciski myszy bez zmian</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>profil nie zawiera żadnej sekcji: każde ustawienie przyjmuje wartość domyślną, a przyciski myszy pozostają bez zmian</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(brak takiej sekcji: nic nie jest uruchamiane)</translation>
     </message>

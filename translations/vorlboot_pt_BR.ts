@@ -327,6 +327,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>botões do mouse normais</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>botões do mouse deixados como estão</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>o perfil não contém nenhuma seção: cada configuração assume o valor padrão e os botões do mouse ficam como estão</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(seção inexistente: nada é iniciado)</translation>
     </message>

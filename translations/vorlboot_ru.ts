@@ -327,6 +327,14 @@ VORL.INI(5) и vorlcheck(1).
         <translation>кнопки мыши обычные</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>кнопки мыши остаются как есть</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>в профиле нет ни одного раздела: каждый параметр принимает значение по умолчанию, а кнопки мыши остаются как есть</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(такого раздела нет: ничего не запускается)</translation>
     </message>

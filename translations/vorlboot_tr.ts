@@ -327,6 +327,14 @@ ve vorlcheck(1).
         <translation>fare düğmeleri normal</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>fare düğmeleri olduğu gibi bırakılır</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>profilde hiç bölüm yok: her ayar varsayılan değerini alır ve fare düğmeleri olduğu gibi bırakılır</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>(böyle bir bölüm yok: hiçbir şey başlatılmaz)</translation>
     </message>

@@ -326,6 +326,14 @@ and vorlcheck(1).
         <translation>鼠标按键正常</translation>
     </message>
     <message>
+        <source>mouse buttons left as they are</source>
+        <translation>鼠标按键保持不变</translation>
+    </message>
+    <message>
+        <source>the profile holds no section: every setting takes its default, and the mouse buttons are left as they are</source>
+        <translation>配置文件中没有任何节：每项设置都取默认值，鼠标按键保持不变</translation>
+    </message>
+    <message>
         <source>(no such section: nothing is started)</source>
         <translation>（没有该节：不启动任何内容）</translation>
     </message>

@@ -262,12 +262,19 @@ class Reporter {
     Warn(say_(t::kNotANumber, {key, section, Quoted(value)}) + CommentHint(value, say_));
   }
 
+  // What a start of `name` does to the mouse buttons; with no section to
+  // read anything from, the chooser leaves them alone.
+  const char* MouseAtStart(const std::string& name) const {
+    if (doc_.Sections().empty()) return t::kMouseLeftAlone;
+    return ReadSwapMouse(ini_, name) ? t::kMouseSwapped : t::kMouseNormal;
+  }
+
   void Configuration(const std::string& name, const char* role, bool applyMouse) {
     if (applyMouse && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
     programBefore_ = false;
     out_ << "\n" << say_(t::kConfiguration, {Quoted(name)});
     if (*role) out_ << " " << say_(role);
-    if (applyMouse) out_ << say_(t::kComma) << say_(ReadSwapMouse(ini_, name) ? t::kMouseSwapped : t::kMouseNormal);
+    if (applyMouse) out_ << say_(t::kComma) << say_(MouseAtStart(name));
     out_ << say_(t::kHeadingEnd) << "\n";
     if (!doc_.HasSection(name)) {
       out_ << "  " << say_(t::kNoSuchSection) << "\n";
@@ -617,6 +624,7 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
   PlannedMachine here(machine, std::getenv);
   Reporter r(service, file, *doc, say, boxes, here);
   if (auto line = FirstLineNotUtf8(doc->Text())) r.Warn(say(t::kNotUtf8, {std::to_string(*line)}));
+  if (doc->Sections().empty()) r.Warn(say(t::kNoSectionAtAll));
   for (const char* key : {kCountdownKey, kShowPauseKey, kStartMinimizedKey, kRememberLastKey}) {
     r.WarnIfNotANumber(kOptionsSection, key);
   }

@@ -97,6 +97,9 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kRoleCommon, "(Common, started after every choice)")                                                              \
   X(kMouseSwapped, "mouse buttons swapped")                                                                           \
   X(kMouseNormal, "mouse buttons normal")                                                                             \
+  X(kMouseLeftAlone, "mouse buttons left as they are")                                                                \
+  X(kNoSectionAtAll,                                                                                                  \
+    "the profile holds no section: every setting takes its default, and the mouse buttons are left as they are")      \
   X(kNoSuchSection, "(no such section: nothing is started)")                                                          \
   X(kNoEntries, "(no entries)")                                                                                       \
   X(kSwapMouseAlsoAnEntry,                                                                                            \

@@ -28,6 +28,8 @@ class TIniFile {
   void ReadSection(std::string_view section, TStringList& into) const;
   // Whether there is a profile to read at all.
   bool Readable() const { return service_.Readable(fileName_); }
+  // Whether that profile holds any section to read from.
+  bool HoldsASection() const { return service_.HoldsASection(fileName_); }
   // The section's keys that ReadSection leaves out, its list being full.
   ProfileService::LeftOut KeysLeftOut(std::string_view section) const {
     return service_.KeysLeftOut(fileName_, section);

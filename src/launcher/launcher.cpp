@@ -187,6 +187,10 @@ void Launcher::ApplySwapMouse() {
     record_.Note("mouse left-alone why=\"no profile could be read\"");
     return;
   }
+  if (!ini_.HoldsASection()) {
+    record_.Note("mouse left-alone why=\"the profile holds no section\"");
+    return;
+  }
   mouse_.SwapMouseButton(ReadSwapMouse(ini_, state_.Selected));
 }
 

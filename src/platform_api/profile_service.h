@@ -31,6 +31,9 @@ class ProfileService {
   // Whether there is a file to read at all: false where it is missing,
   // cannot be read or is over the size cap, and every read gives the fallback.
   virtual bool Readable(std::string_view) { return true; }
+  // Whether the file holds a section at all: one without (empty, or junk)
+  // gives the fallback to every read, as no file does.
+  virtual bool HoldsASection(std::string_view) { return true; }
 
   // While held, reads may reuse the last look at the file instead of checking
   // it again: for a run of reads that belong to one moment and let no event in

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"documents", "cases/documents.ini", 1},
     ReportCase{"options", "cases/options.ini", 0},
     ReportCase{"mistakes", "cases/mistakes.ini", 0},
+    ReportCase{"empty", "cases/empty.ini", 0},
+    ReportCase{"no_section", "cases/no-section.ini", 0},
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
     ReportCase{"lookup_none", "", 2}),
     [](const auto& info) { return std::string(info.param.name); });

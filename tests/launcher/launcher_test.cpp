@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "launcher/launcher.h"
 #include "platform/ini/real_profile_service.h"
 #include "support/recording_platform.h"
@@ -151,6 +154,31 @@ TEST_F(LauncherTest, SwapMouseIsAlwaysAppliedFromTheSelection) {
     l.ApplySwapMouse();
   }
   EXPECT_EQ(log_, (CallLog{"mouse swapped", "mouse normal", "mouse normal"}));
+}
+
+// Where there is nothing to read, no file or no section in it, the user's
+// mouse setting stays as it is, and the record says why; a file with any
+// section sets the buttons from the selection, even from a missing section.
+TEST_F(RecordedLauncherTest, TheMouseIsLeftAloneWithNothingToReadItFrom) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> profile;  // none: no file at all
+    const char* expected;
+  };
+  for (const Case& c : {
+           Case{"NoFile", std::nullopt, "record mouse left-alone why=\"no profile could be read\""},
+           Case{"Empty", "", "record mouse left-alone why=\"the profile holds no section\""},
+           Case{"Junk", std::string("SwapMouse=1\r\n\xff\xfe[NONE\n\0[NONE]\n", 24),
+                "record mouse left-alone why=\"the profile holds no section\""},
+           Case{"OnlyTheEmptyNamedSection", "[]\nSwapMouse=1\n", "mouse normal"},
+           Case{"TheSelectionsSection", "[NONE]\nSwapMouse=1\n", "mouse swapped"}}) {
+    log_.clear();
+    std::filesystem::remove(path_);
+    if (c.profile) Profile(*c.profile);
+    state_.Selected = "NONE";
+    Make().ApplySwapMouse();
+    EXPECT_EQ(log_, (CallLog{c.expected})) << c.name;
+  }
 }
 
 TEST_F(LauncherTest, MissingSectionStartsNothing) {

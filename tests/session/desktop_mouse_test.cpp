@@ -86,14 +86,18 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
               "org.freedesktop.DBus.NameHasOwner string:org.xfce.SettingsDaemon 2>/dev/null | grep -q true && break; "
               "sleep 0.05; done; ";
   }
-  // Nothing to start, no setting to apply: no profile, then one over the size cap. Either shows the window
-  // for the whole default count, which the chooser's clock runs through twenty times as fast.
+  // Nothing to start, no setting to apply: no profile, one over the size cap, an empty one and one of junk
+  // without a section. Each shows the window for the whole default count, which the chooser's clock runs
+  // through twenty times as fast.
   const std::string read = std::string(" && { ") + c.read + "; xmodmap -pp | awk '$1 == 1 {print $2}'; } > ";
   const std::string counted = std::string("env LD_PRELOAD=") + VORL_FAKETIME_LIBRARY + " FAKETIME='+0 x20' " +
                               VORL_BOOT_BINARY + " 2>/dev/null";
   const std::string nothing = "rm \"$C/VORL.INI\" && " + counted + read + (dir.path() / "none.txt").string() +
                               " && truncate -s 65M \"$C/VORL.INI\" && " + counted + read +
-                              (dir.path() / "big.txt").string();
+                              (dir.path() / "big.txt").string() + " && : > \"$C/VORL.INI\" && " + counted + read +
+                              (dir.path() / "empty.txt").string() +
+                              " && printf 'SwapMouse=0\\r\\n[NONE\\n\\377' > \"$C/VORL.INI\" && " + counted + read +
+                              (dir.path() / "junk.txt").string();
   script += stage("swap.ini", "swapped.txt") + " && " + nothing + " && " + stage("restore.ini", "restored.txt");
   if (c.xfsettingsd) script += "; status=$?; kill $settings; exit $status";
   if (c.kwinDevices) script += "; status=$?; kill $kwin; exit $status";
@@ -141,7 +145,7 @@ TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
       << test::ReadFile(dir.path() / "swapped.txt.record");
   // A start with nothing to start left the swapped setting as it was.
   const std::string stillSwapped = std::string(c.swapped.value) + "\n" + std::to_string(c.swapped.firstButton) + "\n";
-  for (const char* file : {"none.txt", "big.txt"}) EXPECT_EQ(test::ReadFile(dir.path() / file), stillSwapped) << file;
+  for (const char* file : {"none.txt", "big.txt", "empty.txt", "junk.txt"}) EXPECT_EQ(test::ReadFile(dir.path() / file), stillSwapped) << file;
 }
 
 constexpr const char* kGnome = "gsettings get org.gnome.desktop.peripherals.mouse left-handed";

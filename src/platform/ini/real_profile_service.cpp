@@ -55,6 +55,11 @@ void RealProfileService::Release() {
   if (--holds_ == 0) held_.reset();
 }
 
+bool RealProfileService::HoldsASection(std::string_view file) {
+  std::shared_ptr<const ProfileDocument> doc = Load(file);
+  return doc && !doc->Sections().empty();
+}
+
 std::shared_ptr<const ProfileDocument> RealProfileService::Load(std::string_view file) {
   if (holds_ > 0 && held_ && held_->first == file) return held_->second;
   std::shared_ptr<const ProfileDocument> doc;

@@ -42,6 +42,7 @@ class RealProfileService : public ProfileService {
                                    std::string_view section) override;
   LeftOut KeysLeftOut(std::string_view file, std::string_view section) override;
   bool Readable(std::string_view file) override { return Load(file) != nullptr; }
+  bool HoldsASection(std::string_view file) override;
   // The parsed file that reads of `file` go to; nullptr when there is none.
   std::shared_ptr<const ProfileDocument> Document(std::string_view file) { return Load(file); }
   // Why the file at `path` is passed over; none when it is read.
