@@ -51,5 +51,5 @@ done <<LANGUAGES
 C.UTF-8|Configurations	Time Remaining:	Pause	Continue	ltr
 de_DE.UTF-8|Konfigurationen	Restzeit:	Pause	Fortsetzen	ltr
 fr_FR.UTF-8|Configurations	Temps restant :	Pause	Reprendre	ltr
-ar_EG.UTF-8|الإعدادات	الوقت المتبقي:	إيقاف مؤقت	متابعة	rtl
+ar_EG.UTF-8|التهيئات	الوقت المتبقي:	إيقاف مؤقت	متابعة	rtl
 LANGUAGES
