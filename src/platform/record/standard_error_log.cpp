@@ -77,13 +77,33 @@ bool StandardErrorLog::WriteNow(const std::string& line) {
   return n == static_cast<ssize_t>(line.size());
 }
 
-void StandardErrorLog::Note(const std::string& event) {
-  if (dropped_ > 0) {
-    if (!WriteNow("vorlboot: record-dropped lines=" + std::to_string(dropped_) + "\n")) {
-      ++dropped_;
-      return;
+bool StandardErrorLog::TellDropped() {
+  if (dropped_ == 0) return true;
+  if (!WriteNow("vorlboot: record-dropped lines=" + std::to_string(dropped_) + "\n")) return false;
+  dropped_ = 0;
+  return true;
+}
+
+void StandardErrorLog::End(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    if (TellDropped()) {
+      NoSigPipe quiet;
+      Flush();
     }
-    dropped_ = 0;
+    if (dropped_ == 0 && unsent_.empty()) return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd p{fd_, POLLOUT, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return;
+  }
+}
+
+void StandardErrorLog::Note(const std::string& event) {
+  if (!TellDropped()) {
+    ++dropped_;
+    return;
   }
   // One write, so that lines of programs sharing the file never interleave;
   // within what a pipe takes whole.

@@ -5,7 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/record/standard_error_log.h"
 #include "platform_api/start_log.h"
@@ -91,6 +94,61 @@ TEST(StandardErrorLog, AJournalStreamNobodyReadsGetsWholeLinesOnly) {
   }
   EXPECT_NE(got.find("vorlboot: record-dropped lines="), std::string::npos);
   close(fds[0]);
+  close(fds[1]);
+}
+
+// The record's end: the count of the lines dropped goes once a slow reader
+// makes room, over a pipe and over the journal's socket alike; a reader
+// that never reads is waited for no longer than the bound, and one that
+// left not at all.
+TEST(StandardErrorLog, TheEndTellsHowManyWereDroppedOnceTheReaderMakesRoom) {
+  for (const bool socket : {false, true}) {
+    SCOPED_TRACE(socket ? "socket" : "pipe");
+    int fds[2];
+    ASSERT_EQ(socket ? socketpair(AF_UNIX, SOCK_STREAM, 0, fds) : pipe(fds), 0);
+    StandardErrorLog record(fds[1]);
+    const std::string name(200, 'z');
+    int lines = 0;
+    while (record.Dropped() < 50) {
+      record.Note("refused program=\"" + name + "\" result=2");
+      ++lines;
+    }
+    // Nobody reads: the bound is all it waits, and the count is still owed.
+    record.End(std::chrono::milliseconds(50));
+    EXPECT_EQ(record.Dropped(), 50u);
+    // A reader that takes a little at a time, from now on.
+    std::string got;
+    std::atomic<bool> reading{true};
+    std::thread reader([&] {
+      char buf[512];
+      for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        got.append(buf, static_cast<std::size_t>(n));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      reading = false;
+    });
+    record.End(std::chrono::seconds(60));
+    EXPECT_EQ(record.Dropped(), 0u);
+    close(fds[1]);
+    reader.join();
+    EXPECT_FALSE(reading);
+    const std::string last = "vorlboot: record-dropped lines=50\n";
+    ASSERT_GE(got.size(), last.size());
+    EXPECT_EQ(got.substr(got.size() - last.size()), last);
+    const std::string line = "vorlboot: refused program=\"" + name + "\" result=2\n";
+    EXPECT_EQ((got.size() - last.size()) / line.size() + 50, static_cast<std::size_t>(lines));
+    EXPECT_EQ((got.size() - last.size()) % line.size(), 0u);
+    close(fds[0]);
+  }
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  StandardErrorLog record(fds[1]);
+  while (record.Dropped() == 0) record.Note("refused program=\"x\" result=2");
+  close(fds[0]);
+  const auto start = std::chrono::steady_clock::now();
+  record.End(std::chrono::seconds(60));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "waited for a reader that left";
   close(fds[1]);
 }
 
