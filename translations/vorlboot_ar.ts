@@ -732,6 +732,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>على Plasma، عبر سكربتات KWin: نوافذ البرنامج فور ظهورها، أصلية كانت أو X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>على GNOME، عبر إضافة Vorl Boot للصدفة: نوافذ البرنامج فور ظهورها، أصلية كانت أو X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1؛ إضافة Vorl Boot للصدفة، التي تضع البرامج الأصلية أيضًا، مثبّتة لكنها غير مفعّلة: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1؛ لوضع البرامج الأصلية أيضًا، ثبّت الحزمة vorlboot-gnome-shell، وسجّل الدخول من جديد، وفعّل إضافتها للصدفة: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>نعم: على GNOME تصغّر إضافة Vorl Boot للصدفة نوافذ كل برنامج فور ظهورها، أصلية كانت أو X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>نعم: على Plasma يصغّر KWin عبر سكربتاته نوافذ كل برنامج فور ظهورها، أصلية كانت أو X11</translation>
     </message>

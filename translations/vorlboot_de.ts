@@ -715,6 +715,22 @@ nicht lesbar.
         <translation>unter Plasma über die Skripting-Schnittstelle von KWin: die Fenster des Programms, sobald sie erscheinen, ob nativ oder X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>unter GNOME über die Shell-Erweiterung von Vorl Boot: die Fenster des Programms, sobald sie erscheinen, ob nativ oder X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; die Shell-Erweiterung von Vorl Boot, die auch native Programme platziert, ist installiert, aber nicht eingeschaltet: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; um auch native Programme zu platzieren, das Paket vorlboot-gnome-shell installieren, neu anmelden und seine Shell-Erweiterung einschalten: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>ja: unter GNOME minimiert die Shell-Erweiterung von Vorl Boot die Fenster jedes Programms, sobald sie erscheinen, ob nativ oder X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>ja: unter Plasma minimiert KWin über seine Skripting-Schnittstelle die Fenster jedes Programms, sobald sie erscheinen, ob nativ oder X11</translation>
     </message>

@@ -714,6 +714,22 @@ cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
         <translation>en Plasma, mediante los scripts de KWin: las ventanas del programa según aparecen, nativas o X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>en GNOME, mediante la extensión de Shell de Vorl Boot: las ventanas del programa según aparecen, nativas o X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; la extensión de Shell de Vorl Boot, que también coloca los programas nativos, está instalada pero no activada: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; para colocar también los programas nativos, instale el paquete vorlboot-gnome-shell, vuelva a iniciar sesión y active su extensión de Shell: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>sí: en GNOME la extensión de Shell de Vorl Boot minimiza las ventanas de cada programa según aparecen, nativas o X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>sí: en Plasma KWin minimiza mediante sus scripts las ventanas de cada programa según aparecen, nativas o X11</translation>
     </message>

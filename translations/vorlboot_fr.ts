@@ -714,6 +714,22 @@ d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
         <translation>sous Plasma, par les scripts de KWin : les fenêtres du programme à mesure qu’elles apparaissent, natives ou X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>sous GNOME, par l'extension Shell de Vorl Boot : les fenêtres du programme à mesure qu'elles apparaissent, natives ou X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1 ; l'extension Shell de Vorl Boot, qui place aussi les programmes natifs, est installée mais pas activée : gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1 ; pour placer aussi les programmes natifs, installez le paquet vorlboot-gnome-shell, reconnectez-vous et activez son extension Shell : gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>oui : sous GNOME, l'extension Shell de Vorl Boot réduit les fenêtres de chaque programme à mesure qu'elles apparaissent, natives ou X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>oui : sous Plasma, KWin réduit par ses scripts les fenêtres de chaque programme à mesure qu’elles apparaissent, natives ou X11</translation>
     </message>

@@ -715,6 +715,22 @@ non è leggibile.
         <translation>su Plasma, tramite gli script di KWin: le finestre del programma man mano che compaiono, native o X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>su GNOME, tramite l'estensione della Shell di Vorl Boot: le finestre del programma man mano che compaiono, native o X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; l'estensione della Shell di Vorl Boot, che colloca anche i programmi nativi, è installata ma non attiva: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; per collocare anche i programmi nativi, installare il pacchetto vorlboot-gnome-shell, accedere di nuovo e attivarne l'estensione della Shell: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>sì: su GNOME l'estensione della Shell di Vorl Boot riduce a icona le finestre di ogni programma man mano che compaiono, native o X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>sì: su Plasma KWin riduce a icona tramite i suoi script le finestre di ogni programma man mano che compaiono, native o X11</translation>
     </message>

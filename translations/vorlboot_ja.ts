@@ -710,6 +710,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>Plasma では KWin のスクリプト経由で: プログラムのウィンドウを、ネイティブでも X11 でも現れた時点で</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>GNOME では Vorl Boot の Shell 拡張機能経由で: プログラムのウィンドウを、ネイティブでも X11 でも現れた時点で</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1。ネイティブのプログラムも配置する Vorl Boot の Shell 拡張機能はインストール済みですが有効ではありません: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1。ネイティブのプログラムも配置するには、パッケージ vorlboot-gnome-shell をインストールし、ログインし直して、その Shell 拡張機能を有効にしてください: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>はい: GNOME では Vorl Boot の Shell 拡張機能が、各プログラムのウィンドウをネイティブでも X11 でも現れた時点で最小化します</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>はい: Plasma では KWin がスクリプト経由で、各プログラムのウィンドウをネイティブでも X11 でも現れた時点で最小化します</translation>
     </message>

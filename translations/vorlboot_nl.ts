@@ -714,6 +714,22 @@ foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen.
         <translation>op Plasma, via de scripting van KWin: de vensters van het programma zodra ze verschijnen, native en X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>op GNOME, via de Shell-uitbreiding van Vorl Boot: de vensters van het programma zodra ze verschijnen, native en X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; de Shell-uitbreiding van Vorl Boot, die ook native programma's plaatst, is geïnstalleerd maar staat niet aan: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; om ook native programma's te plaatsen: installeer het pakket vorlboot-gnome-shell, meld opnieuw aan en zet de Shell-uitbreiding aan: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>ja: op GNOME minimaliseert de Shell-uitbreiding van Vorl Boot de vensters van elk programma zodra ze verschijnen, native en X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>ja: op Plasma minimaliseert KWin via zijn scripting de vensters van elk programma zodra ze verschijnen, native en X11</translation>
     </message>

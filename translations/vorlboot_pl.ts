@@ -718,6 +718,22 @@ wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
         <translation>w Plasmie, przez skrypty KWin: okna programu w miarę, jak się pojawiają, natywne i X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>w GNOME, przez rozszerzenie powłoki Vorl Boot: okna programu w miarę, jak się pojawiają, natywne i X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; rozszerzenie powłoki Vorl Boot, które rozmieszcza też programy natywne, jest zainstalowane, ale niewłączone: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; aby rozmieszczać też programy natywne, zainstaluj pakiet vorlboot-gnome-shell, zaloguj się ponownie i włącz jego rozszerzenie powłoki: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>tak: w GNOME rozszerzenie powłoki Vorl Boot minimalizuje okna każdego programu w miarę, jak się pojawiają, natywne i X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>tak: w Plasmie KWin przez swoje skrypty minimalizuje okna każdego programu w miarę, jak się pojawiają, natywne i X11</translation>
     </message>

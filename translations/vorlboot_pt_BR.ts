@@ -714,6 +714,22 @@ e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
         <translation>no Plasma, pelos scripts do KWin: as janelas do programa à medida que aparecem, nativas ou X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>no GNOME, pela extensão do Shell do Vorl Boot: as janelas do programa à medida que aparecem, nativas ou X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; a extensão do Shell do Vorl Boot, que também posiciona programas nativos, está instalada mas não ativada: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; para posicionar também programas nativos, instale o pacote vorlboot-gnome-shell, entre de novo na sessão e ative a extensão do Shell: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>sim: no GNOME a extensão do Shell do Vorl Boot minimiza as janelas de cada programa à medida que aparecem, nativas ou X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>sim: no Plasma o KWin minimiza pelos seus scripts as janelas de cada programa à medida que aparecem, nativas ou X11</translation>
     </message>

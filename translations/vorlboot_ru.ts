@@ -718,6 +718,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>в Plasma, через скрипты KWin: окна программы по мере появления, родные и X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>в GNOME, через расширение оболочки Vorl Boot: окна программы по мере появления, родные и X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; расширение оболочки Vorl Boot, которое размещает и родные программы, установлено, но не включено: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; чтобы размещать и родные программы, установите пакет vorlboot-gnome-shell, войдите в систему заново и включите его расширение оболочки: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>да: в GNOME расширение оболочки Vorl Boot сворачивает окна каждой программы по мере их появления, родные и X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>да: в Plasma KWin через свои скрипты сворачивает окна каждой программы по мере их появления, родные и X11</translation>
     </message>

@@ -711,6 +711,22 @@ olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyo
         <translation>Plasma'da, KWin'in betikleri aracılığıyla: programın pencereleri, yerel ya da X11, göründükçe</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>GNOME'da, Vorl Boot'un Shell uzantısı aracılığıyla: programın pencereleri, yerel ya da X11, göründükçe</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1; yerel programları da yerleştiren Vorl Boot Shell uzantısı kurulu ama açık değil: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1; yerel programları da yerleştirmek için vorlboot-gnome-shell paketini kurun, yeniden oturum açın ve Shell uzantısını açın: gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>evet: GNOME'da Vorl Boot'un Shell uzantısı her programın pencerelerini, yerel ya da X11, göründükçe simge durumuna küçültür</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>evet: Plasma'da KWin, betikleri aracılığıyla her programın pencerelerini, yerel ya da X11, göründükçe simge durumuna küçültür</translation>
     </message>

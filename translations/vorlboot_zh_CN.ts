@@ -710,6 +710,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>在 Plasma 上通过 KWin 的脚本：程序的窗口一出现即处理，无论原生还是 X11</translation>
     </message>
     <message>
+        <source>on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike</source>
+        <translation>在 GNOME 上通过 Vorl Boot 的 Shell 扩展：程序的窗口一出现即处理，无论原生还是 X11</translation>
+    </message>
+    <message>
+        <source>%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions enable %2</source>
+        <translation>%1；Vorl Boot 的 Shell 扩展（也能放置原生程序）已安装但未启用：gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell extension on: gnome-extensions enable %2</source>
+        <translation>%1；要同时放置原生程序，请安装软件包 vorlboot-gnome-shell，重新登录并启用其 Shell 扩展：gnome-extensions enable %2</translation>
+    </message>
+    <message>
+        <source>yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and X11 alike</source>
+        <translation>是：在 GNOME 上，Vorl Boot 的 Shell 扩展在每个程序的窗口出现时将其最小化，无论原生还是 X11</translation>
+    </message>
+    <message>
         <source>yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its scripting</source>
         <translation>是：在 Plasma 上，KWin 通过其脚本在每个程序的窗口出现时将其最小化，无论原生还是 X11</translation>
     </message>

@@ -208,18 +208,28 @@ class Reporter {
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kWorkspacesOnSway);
       case WindowPlacer::KWin: return say_(t::kWorkspacesThroughKWin);
+      case WindowPlacer::GnomeShell: return say_(t::kWorkspacesThroughGnomeShell);
       case WindowPlacer::X11: return say_(t::kWorkspacesOnX11, {here_.session().x11Display});
-      case WindowPlacer::Xwayland: return say_(t::kWorkspacesThroughXwayland, {here_.session().x11Display});
+      case WindowPlacer::Xwayland:
+        return WithGnomeExtensionHint(say_(t::kWorkspacesThroughXwayland, {here_.session().x11Display}));
       case WindowPlacer::Nobody:
       case WindowPlacer::NobodyOnWayland: break;
     }
-    return say_(t::kWorkspacesWithoutX);
+    return WithGnomeExtensionHint(say_(t::kWorkspacesWithoutX));
   }
 
   // Who places windows here, found once, as the chooser finds it once.
   WindowPlacer Placer() const {
-    if (!placer_) placer_ = WindowPlacerHere(here_.session(), [this] { return KWinPlacesWindows(here_.session()); });
+    if (!placer_) placer_ = WindowPlacerInSession(here_.session(), &gnome_);
     return *placer_;
+  }
+
+  // On GNOME's Wayland session without our Shell extension on: how native programs are reached too.
+  std::string WithGnomeExtensionHint(const std::string& said) const {
+    Placer();
+    if (!gnome_ || gnome_ == GnomeExtension::On) return said;
+    return say_(gnome_ == GnomeExtension::Off ? t::kGnomeExtensionToTurnOn : t::kGnomeExtensionToInstall,
+                {said, kGnomeExtensionUuid});
   }
 
   // Whether the last choice is kept, where, and what is kept now.
@@ -238,10 +248,12 @@ class Reporter {
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kMinimizedOnSway);
       case WindowPlacer::KWin: return say_(t::kMinimizedThroughKWin);
+      case WindowPlacer::GnomeShell: return say_(t::kMinimizedThroughGnomeShell);
       case WindowPlacer::X11: return say_(t::kMinimizedOnX11, {here_.session().x11Display});
-      case WindowPlacer::Xwayland: return say_(t::kMinimizedThroughXwayland, {here_.session().x11Display});
+      case WindowPlacer::Xwayland:
+        return WithGnomeExtensionHint(say_(t::kMinimizedThroughXwayland, {here_.session().x11Display}));
       case WindowPlacer::Nobody: return say_(t::kMinimizedNowhere);
-      case WindowPlacer::NobodyOnWayland: return say_(t::kMinimizedNowhereOnWayland);
+      case WindowPlacer::NobodyOnWayland: return WithGnomeExtensionHint(say_(t::kMinimizedNowhereOnWayland));
     }
     return say_(t::kMinimizedNowhere);
   }
@@ -425,6 +437,7 @@ class Reporter {
   bool programBefore_ = false;  // the entry before starts a program
   std::optional<std::string> kept_;
   mutable std::optional<WindowPlacer> placer_;
+  mutable std::optional<GnomeExtension> gnome_;  // none where GNOME Shell was not asked
   std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
 };

@@ -64,6 +64,14 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kWorkspacesOnSway, "on sway, through its IPC: the program's first new window")                                    \
   X(kWorkspacesThroughKWin,                                                                                           \
     "on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike")                \
+  X(kWorkspacesThroughGnomeShell,                                                                                     \
+    "on GNOME, through the Vorl Boot Shell extension: the program's windows as they appear, native and X11 alike")   \
+  X(kGnomeExtensionToTurnOn,                                                                                          \
+    "%1; the Vorl Boot Shell extension, which places native programs too, is installed but not on: gnome-extensions " \
+    "enable %2")                                                                                                      \
+  X(kGnomeExtensionToInstall,                                                                                         \
+    "%1; to place native programs too, install the package vorlboot-gnome-shell, log in again and turn its Shell "    \
+    "extension on: gnome-extensions enable %2")                                                                       \
   X(kWorkspacesWithoutX, "ignored here: there is no X display")                                                       \
   X(kWorkspacesThroughXwayland,                                                                                       \
     "for X11 programs, through Xwayland on %1, where its window manager has workspaces; native Wayland programs are " \
@@ -78,6 +86,9 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kMinimizedThroughKWin,                                                                                            \
     "yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its "    \
     "scripting")                                                                                                      \
+  X(kMinimizedThroughGnomeShell,                                                                                      \
+    "yes: on GNOME the Vorl Boot Shell extension minimises the windows of each program as they appear, native and "   \
+    "X11 alike")                                                                                                      \
   X(kMinimizedThroughXwayland,                                                                                        \
     "yes, for X11 programs (their first window, through Xwayland on %1); native Wayland programs are left as they "   \
     "are")                                                                                                            \

@@ -80,7 +80,7 @@ class PlanShell : public Shell {
  private:
   // Asked once, as the chooser's shell asks it.
   WindowPlacer Placer() {
-    if (!placer_) placer_ = WindowPlacerHere(session_, [this] { return KWinPlacesWindows(session_); });
+    if (!placer_) placer_ = WindowPlacerInSession(session_);
     return *placer_;
   }
 

@@ -27,6 +27,8 @@ struct Session {
   bool Sway() const { return !swaySocket.empty(); }
   // Plasma's Wayland session, where KWin places windows through its scripting.
   bool KWinWayland() const { return Wayland() && Names("KDE") && !Sway(); }
+  // GNOME's Wayland session, where GNOME Shell places windows through our extension.
+  bool GnomeWayland() const { return Wayland() && Names("GNOME") && !Sway(); }
   bool operator==(const Session&) const = default;
 };
 

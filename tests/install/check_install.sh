@@ -64,7 +64,8 @@ cp "$prefix/share/doc/vorlboot/examples/VORL.INI" "$home/.config/VORL.INI"
 rm -rf "$home"
 
 (cd "$build" && cpack -B "$packages" >/dev/null)
-deb=$(ls "$packages"/*.deb)
+deb=$(ls "$packages"/vorlboot_*.deb)
+gnome_deb=$(ls "$packages"/vorlboot-gnome-shell_*_all.deb)
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/vorlboot ./usr/bin/vorlcheck ./usr/bin/vorlboot-settings ./usr/libexec/vorlboot/vorlboot-minimize \
             ./usr/libexec/vorlboot/vorlboot-autostart ./etc/xdg/autostart/vorlboot.desktop \
@@ -89,6 +90,18 @@ if command -v lintian >/dev/null; then
   for wanted in qt6-wayland fonts-liberation2; do
     grep -q "$wanted" <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "no Recommends: $wanted"; fail=1; }
   done
+  # The GNOME Shell extension is a package of its own: it alone brings in the Shell, of the versions it is made for.
+  grep -q "gnome-shell" <<<"$(dpkg-deb -f "$deb" Depends Recommends)" && { echo "the chooser's package pulls in GNOME Shell"; fail=1; }
+  if ! report=$(lintian --tag-display-limit 0 --fail-on error,warning "$gnome_deb" 2>&1); then
+    echo "lintian on the GNOME Shell extension's package: errors or warnings"; fail=1
+  fi
+  grep -v 'root privileges' <<<"$report" || true
+  gnome_depends=$(dpkg-deb -f "$gnome_deb" Depends)
+  for needed in "gnome-shell (>= 43)" "gnome-shell (<< 45)" "vorlboot (= "; do
+    grep -qF "$needed" <<<"$gnome_depends" || { echo "the extension's Depends lacks $needed: $gnome_depends"; fail=1; }
+  done
+  grep -q " ./usr/share/gnome-shell/extensions/vorlboot@vorlboot.org/metadata.json\$" <<<"$(dpkg-deb -c "$gnome_deb")" ||
+    { echo "the extension's package has no metadata.json"; fail=1; }
 fi
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

@@ -34,7 +34,7 @@ trap cleanup EXIT
 root=$work/root
 cp -a "$base" "$root"
 (cd "$build" && cpack -B "$work/package" >/dev/null)
-deb=$(ls "$work"/package/*.deb)
+deb=$(ls "$work"/package/vorlboot_*.deb)
 cp "$deb" "$root/tmp/"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 

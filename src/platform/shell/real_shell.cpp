@@ -212,8 +212,13 @@ std::uint16_t Start(ChildReaper& reaper, const OpenPlan& plan, AfterStart& after
 
 }  // namespace
 
+RealShell::~RealShell() {
+  if (gnomeShown_ >= 0) close(gnomeShown_);
+}
+
 WaitNews RealShell::WindowNews() const {
   WaitNews news;
+  if (gnomeShown_ >= 0) news.descriptors.push_back(gnomeShown_);
   if (lastTold_ > 0 && minimize_.AnswerDescriptor() >= 0) news.descriptors.push_back(minimize_.AnswerDescriptor());
   if (lastKWinTold_ > 0 && workspaces_.Descriptor() >= 0) news.descriptors.push_back(workspaces_.Descriptor());
   // Each helper answers for its window within its limit, or leaves.
@@ -232,7 +237,18 @@ std::optional<std::uint16_t> RealShell::RefusalAhead(const std::string& program,
   return PlannedRefusal(program, parameters);
 }
 
+WindowShown RealShell::GnomeShellTold() {
+  if (gnomeShown_ < 0) return gnomeTold_;
+  if (std::optional<bool> shown = ReadShown(gnomeShown_)) {
+    gnomeTold_ = *shown ? WindowShown::Yes : WindowShown::CannotTell;
+    close(gnomeShown_);
+    gnomeShown_ = -1;
+  }
+  return gnomeTold_;
+}
+
 WindowShown RealShell::LastProgramWindow() {
+  if (gnomeShown_ >= 0 || gnomeTold_ != WindowShown::CannotTell) return GnomeShellTold();
   const WindowShown x11 = lastTold_ > 0 ? minimize_.Shown(lastTold_) : WindowShown::CannotTell;
   if (lastKWinTold_ <= 0 || x11 == WindowShown::Yes) return x11;
   // On KWin a native window is told by KWin, an X11 one by either.
@@ -254,6 +270,9 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
                                       int showMode, const WindowWish& wish) {
   lastTold_ = 0;
   lastKWinTold_ = 0;
+  if (gnomeShown_ >= 0) close(gnomeShown_);
+  gnomeShown_ = -1;
+  gnomeTold_ = WindowShown::CannotTell;
   OpenPlan plan = PlanOpen(program, parameters);
   if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
   AfterStart after;
@@ -273,7 +292,10 @@ std::uint16_t RealShell::ShellExecute(const std::string& program,
   }
   std::uint16_t result = Start(reaper_, plan, after, childEnv_);
   if (after.window.tellShown && !after.window.startupId.empty() && after.pid > 0) lastTold_ = after.pid;
-  if (after.pid > 0 && !placing.workspaceRequests.empty() && !AskTheWorkspaceHelper(placing, after.pid)) {
+  if (after.pid > 0 && placing.throughGnomeShell && !AskGnomeShell(placing, after.pid)) {
+    after.PassedOverBy("gnome-shell");
+  } else if (after.pid > 0 && !placing.throughGnomeShell && !placing.workspaceRequests.empty() &&
+             !AskTheWorkspaceHelper(placing, after.pid)) {
     after.PassedOverBy(contract::kWorkspaceHelper);
   }
   return result;
@@ -284,29 +306,31 @@ RealShell::Placing RealShell::PlacingFor(bool minimised, const WindowWish& wish)
   const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
   const WindowPlacer placer = minimised || wantsWorkspace || wish.tellShown ? Placer() : WindowPlacer::Nobody;
   // X11 programs, through the minimise helper: everywhere but on sway, which
-  // has workspaces of its own and no minimised state (its scratchpad instead).
+  // has workspaces of its own and no minimised state (its scratchpad
+  // instead), and on GNOME Shell, whose extension places them too.
   const bool onSway = placer == WindowPlacer::Sway;
-  placing.x11.iconify = minimised && !onSway;
-  if (wantsWorkspace && !onSway) placing.x11.desktop = static_cast<unsigned>(*wish.workspace - 1);
-  placing.x11.tellShown = wish.tellShown;
+  const bool onGnome = placer == WindowPlacer::GnomeShell;
+  placing.x11.iconify = minimised && !onSway && !onGnome;
+  if (wantsWorkspace && !onSway && !onGnome) placing.x11.desktop = static_cast<unsigned>(*wish.workspace - 1);
+  placing.x11.tellShown = wish.tellShown && !onGnome;
   // Looked for as long as the entry after it waits, where that is longer.
   if (wish.tellShown && wish.shownWithin) {
     const long ms = std::min<long>(std::chrono::milliseconds(*wish.shownWithin).count(), contract::kLongestRequestLimitMs);
     if (ms > minimizeLimitMs_) placing.x11.limitMs = ms;
   }
-  // Native windows, through the workspace helper: sway's IPC, KWin's scripting.
+  // Native windows, through the workspace helper (sway's IPC, KWin's
+  // scripting), or asked of GNOME Shell by us.
   if (onSway && (wantsWorkspace || minimised) && workspaces_.Ensure()) {
     placing.workspaceRequests.push_back(minimised ? contract::WorkspaceRequest{.ask = contract::WorkspaceAsk::Scratchpad}
                                                   : contract::WorkspaceRequest{.workspace = *wish.workspace});
-  } else if (placer == WindowPlacer::KWin && workspaces_.Ensure()) {
+  } else if (onGnome || (placer == WindowPlacer::KWin && workspaces_.Ensure())) {
     if (minimised) placing.workspaceRequests.push_back({.ask = contract::WorkspaceAsk::Minimized});
     if (wantsWorkspace) placing.workspaceRequests.push_back({.workspace = *wish.workspace});
-    if (wish.tellShown) {
-      placing.workspaceRequests.push_back({.ask = contract::WorkspaceAsk::TellShown});
-      placing.kwinTells = true;
-    }
+    if (wish.tellShown) placing.workspaceRequests.push_back({.ask = contract::WorkspaceAsk::TellShown});
+    placing.throughGnomeShell = onGnome;
+    placing.kwinTells = wish.tellShown && !onGnome;
   }
-  if (!placing.workspaceRequests.empty() && !workspaceHelperPlaced_) {
+  if (!placing.throughGnomeShell && !placing.workspaceRequests.empty() && !workspaceHelperPlaced_) {
     workspaceHelperPlaced_ = true;
     units_.PlaceInOwnUnit(workspaces_.Pid(), contract::kWorkspaceHelperUnitId, "workspace helper");
   }
@@ -326,15 +350,35 @@ bool RealShell::AskTheWorkspaceHelper(const Placing& placing, pid_t pid) {
   return !workspaces_.Open();
 }
 
+bool RealShell::AskGnomeShell(const Placing& placing, pid_t pid) {
+  const GnomeShellPlacer::Placed placed = gnome_->Place(
+      pid, placing.workspaceRequests, std::chrono::milliseconds(placing.x11.limitMs.value_or(minimizeLimitMs_)));
+  if (placed.shown >= 0) {
+    gnomeShown_ = placed.shown;
+    gnomeTold_ = WindowShown::NotYet;
+  }
+  return placed.taken;
+}
+
 WindowPlacer RealShell::Placer() {
   if (placer_) return *placer_;
   bool asked = false, answered = false;
-  placer_ = WindowPlacerHere(session_, [&] {
-    asked = true;
-    return answered = KWinPlacesWindows(session_);
-  });
+  std::optional<GnomeExtension> gnome;
+  placer_ = WindowPlacerHere(
+      session_,
+      [&] {
+        asked = true;
+        return answered = KWinPlacesWindows(session_);
+      },
+      [&] { return *(gnome = GnomeExtensionInSession(session_)); });
   // Native programs then start as they come; X11 ones are still minimised and placed.
   if (asked && !answered) record_.Note("kwin-scripting=no-answer");
+  if (gnome == GnomeExtension::Absent) record_.Note("gnome-shell-extension=absent uuid=" + std::string(kGnomeExtensionUuid));
+  if (gnome == GnomeExtension::Off) record_.Note("gnome-shell-extension=off uuid=" + std::string(kGnomeExtensionUuid));
+  if (*placer_ == WindowPlacer::GnomeShell) {
+    g_autoptr(GDBusConnection) bus = SharedSessionBus();
+    gnome_.emplace(bus, std::chrono::seconds(1));
+  }
   return *placer_;
 }
 

@@ -6,6 +6,7 @@
 
 #include "contract/helpers.h"
 #include "platform/shell/child_reaper.h"
+#include "platform/shell/gnome_shell_placer.h"
 #include "platform/shell/minimize_watcher.h"
 #include "platform/shell/window_placer.h"
 #include "platform_api/wait_news.h"
@@ -35,6 +36,9 @@ class RealShell : public Shell {
                                                      : contract::MinimizeCommand(workspaceHelper,
                                                                                  std::chrono::milliseconds(minimizeLimitMs))),
         units_(record) {}
+  ~RealShell() override;
+  RealShell(const RealShell&) = delete;
+  RealShell& operator=(const RealShell&) = delete;
 
   std::uint16_t ShellExecute(const std::string& program,
                              const std::optional<std::string>& parameters,
@@ -66,15 +70,22 @@ class RealShell : public Shell {
     contract::MinimizeRequest x11;
     std::vector<contract::WorkspaceRequest> workspaceRequests;
     bool kwinTells = false;  // KWin tells when the window shows
+    bool throughGnomeShell = false;  // the requests go to GNOME Shell instead of the helper
   };
   Placing PlacingFor(bool minimised, const WindowWish& wish);
   // False when the helper took no more requests: the program was passed over.
   bool AskTheWorkspaceHelper(const Placing& placing, pid_t pid);
+  // False when the Shell refused or did not answer: the program was passed over.
+  bool AskGnomeShell(const Placing& placing, pid_t pid);
+  WindowShown GnomeShellTold();
 
   HelperChannel workspaces_;  // sway's workspaces and scratchpad; KWin's desktops and minimising
   std::optional<WindowPlacer> placer_;
   pid_t lastKWinTold_ = 0;  // the program started last with tellShown, told through KWin
   std::map<pid_t, WindowShown> kwinTold_;
+  std::optional<GnomeShellPlacer> gnome_;  // made with the placer, where it is GNOME Shell's
+  int gnomeShown_ = -1;  // the last program's window, told by GNOME Shell (GnomeShellPlacer::Placed)
+  WindowShown gnomeTold_ = WindowShown::CannotTell;
   bool helperPlaced_ = false;
   bool workspaceHelperPlaced_ = false;
   pid_t lastTold_ = 0;  // the program started last with tellShown

@@ -3,7 +3,9 @@
 // workspace, telling when one shows): decided once, carried out by the
 // chooser's shell and reported by vorlcheck.
 #include <functional>
+#include <optional>
 
+#include "platform/shell/gnome_shell_placer.h"
 #include "platform_api/session.h"
 
 namespace vorl {
@@ -11,6 +13,7 @@ namespace vorl {
 enum class WindowPlacer {
   Sway,           // sway's IPC: its workspaces, and its scratchpad for minimised
   KWin,           // KWin's scripting, native windows and X11 ones; the X11 helper too
+  GnomeShell,     // our GNOME Shell extension, native windows and X11 ones
   X11,            // the X11 helper, through the window manager (EWMH)
   Xwayland,       // the X11 helper, for programs that use X11 through Xwayland
   Nobody,         // no display the helper can reach
@@ -18,8 +21,18 @@ enum class WindowPlacer {
 };
 
 // `kwinAnswers` is asked only on Plasma's Wayland session: whether KWin's
-// scripting answers (KWinPlacesWindows).
-WindowPlacer WindowPlacerHere(const Session& session, const std::function<bool()>& kwinAnswers);
+// scripting answers (KWinPlacesWindows); `gnomeExtension` only on GNOME's
+// (GnomeExtensionInSession).
+WindowPlacer WindowPlacerHere(const Session& session, const std::function<bool()>& kwinAnswers,
+                              const std::function<GnomeExtension()>& gnomeExtension);
+
+// Whether GNOME Shell runs our extension in this session, asked of the Shell within a second.
+GnomeExtension GnomeExtensionInSession(const Session& session);
+
+// WindowPlacerHere with the compositors asked for real; `gnome`, where
+// given, is what GNOME Shell said of our extension, none unless it was asked
+// (in GNOME's Wayland session).
+WindowPlacer WindowPlacerInSession(const Session& session, std::optional<GnomeExtension>* gnome = nullptr);
 
 // Whether the window of a program started to be told of (an after=window
 // entry after it) is watched here: by KWin where it places windows, and by

@@ -1,0 +1,3 @@
+// GNOME Shell 43 and 44: the extension as imports and init().
+const {Gio, GLib, Meta} = imports.gi;
+
