@@ -620,6 +620,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>لجهاز آخر؛ كل خيار من هذه يستبدل ما يسمّيه فقط:
+  --desktop اسم[:اسم...]    أسطح المكتب التي سيسمّيها XDG_CURRENT_DESKTOP
+  --session x11|wayland     نوع الجلسة
+  --host اسم                اسم الجهاز
+  --at HH:MM                الوقت من اليوم
+  --power ac|battery        على التيار الكهربائي أو على البطارية
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>إعداد GNOME لمستخدمي اليد اليسرى (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -603,6 +603,22 @@ nicht lesbar.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Für einen anderen Rechner; jede Angabe ersetzt nur, was sie nennt:
+  --desktop NAME[:NAME...]  die Desktops, die XDG_CURRENT_DESKTOP nennen würde
+  --session x11|wayland     die Art der Sitzung
+  --host NAME               der Name des Rechners
+  --at HH:MM                die Uhrzeit
+  --power ac|battery        am Netz oder im Akkubetrieb
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>die Linkshänder-Einstellung von GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -602,6 +602,22 @@ cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Para otra máquina; cada una de estas opciones sustituye solo lo que nombra:
+  --desktop NOMBRE[:NOMBRE...]  los escritorios que nombraría XDG_CURRENT_DESKTOP
+  --session x11|wayland         el tipo de sesión
+  --host NOMBRE                 el nombre de la máquina
+  --at HH:MM                    la hora del día
+  --power ac|battery            con corriente o con batería
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>el ajuste para zurdos de GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -602,6 +602,22 @@ d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Pour une autre machine, chacune de ces options ne remplace que ce qu’elle nomme :
+  --desktop NOM[:NOM...]    les bureaux que nommerait XDG_CURRENT_DESKTOP
+  --session x11|wayland     le type de session
+  --host NOM                le nom de la machine
+  --at HH:MM                l’heure de la journée
+  --power ac|battery        sur secteur ou sur batterie
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>le réglage gaucher de GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

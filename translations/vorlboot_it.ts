@@ -603,6 +603,22 @@ non è leggibile.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Per un'altra macchina; ciascuna di queste opzioni sostituisce solo ciò che nomina:
+  --desktop NOME[:NOME...]  i desktop che XDG_CURRENT_DESKTOP nominerebbe
+  --session x11|wayland     il tipo di sessione
+  --host NOME               il nome della macchina
+  --at HH:MM                l'ora del giorno
+  --power ac|battery        alimentazione di rete o batteria
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>l'impostazione per mancini di GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

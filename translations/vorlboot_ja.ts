@@ -598,6 +598,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>別のマシンについて。各オプションは指定したものだけを置き換えます:
+  --desktop 名前[:名前...]  XDG_CURRENT_DESKTOP が示すはずのデスクトップ
+  --session x11|wayland     セッションの種類
+  --host 名前               マシンの名前
+  --at HH:MM                時刻
+  --power ac|battery        AC 電源かバッテリーか
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>GNOME の左利き設定 (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

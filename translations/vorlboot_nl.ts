@@ -602,6 +602,22 @@ foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Voor een andere machine; elk van deze opties vervangt alleen wat ze noemt:
+  --desktop NAAM[:NAAM...]  de desktops die XDG_CURRENT_DESKTOP zou noemen
+  --session x11|wayland     het soort sessie
+  --host NAAM               de naam van de machine
+  --at HH:MM                het tijdstip van de dag
+  --power ac|battery        op netstroom of op de accu
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>de linkshandige instelling van GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -606,6 +606,22 @@ wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Dla innego komputera; każda z tych opcji zastępuje tylko to, co nazywa:
+  --desktop NAZWA[:NAZWA...]  pulpity, które wymieniłaby zmienna XDG_CURRENT_DESKTOP
+  --session x11|wayland       rodzaj sesji
+  --host NAZWA                nazwa komputera
+  --at HH:MM                  pora dnia
+  --power ac|battery          zasilanie sieciowe lub bateria
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>ustawienie GNOME dla leworęcznych (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

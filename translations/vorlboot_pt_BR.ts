@@ -602,6 +602,22 @@ e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Para outra máquina; cada uma destas opções substitui apenas o que nomeia:
+  --desktop NOME[:NOME...]  os ambientes que XDG_CURRENT_DESKTOP nomearia
+  --session x11|wayland     o tipo de sessão
+  --host NOME               o nome da máquina
+  --at HH:MM                a hora do dia
+  --power ac|battery        na tomada ou na bateria
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>a configuração para canhotos do GNOME (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

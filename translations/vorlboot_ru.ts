@@ -606,6 +606,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Для другой машины; каждый из этих параметров заменяет только то, что он называет:
+  --desktop ИМЯ[:ИМЯ...]    рабочие столы, которые назвал бы XDG_CURRENT_DESKTOP
+  --session x11|wayland     вид сеанса
+  --host ИМЯ                имя машины
+  --at ЧЧ:ММ                время суток
+  --power ac|battery        от сети или от батареи
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>настройка GNOME для левши (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

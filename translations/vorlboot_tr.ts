@@ -599,6 +599,22 @@ olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyo
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>Başka bir makine için; bu seçeneklerin her biri yalnızca adını verdiğini değiştirir:
+  --desktop AD[:AD...]      XDG_CURRENT_DESKTOP'un adlandıracağı masaüstleri
+  --session x11|wayland     oturum türü
+  --host AD                 makinenin adı
+  --at SS:DD                günün saati
+  --power ac|battery        şebeke gücünde ya da pilde
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>GNOME'un solak ayarı (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -598,6 +598,22 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 </translation>
     </message>
     <message>
+        <source>For another machine, each of these replaces only what it names:
+  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name
+  --session x11|wayland     the kind of session
+  --host NAME               the machine's name
+  --at HH:MM                the time of day
+  --power ac|battery        on mains power or on battery
+</source>
+        <translation>针对另一台机器；每个选项只替换它所指定的内容：
+  --desktop 名称[:名称...]  XDG_CURRENT_DESKTOP 将会列出的桌面
+  --session x11|wayland     会话类型
+  --host 名称               机器名称
+  --at HH:MM                一天中的时间
+  --power ac|battery        使用交流电源或电池
+</translation>
+    </message>
+    <message>
         <source>GNOME's left-handed setting (org.gnome.desktop.peripherals.mouse)</source>
         <translation>GNOME 的左手习惯设置 (org.gnome.desktop.peripherals.mouse)</translation>
     </message>

@@ -190,7 +190,14 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "without an error box, 1 a start would show one, 2 the profile cannot be read.\n"                                 \
     "  --plan  prints instead the lines the chooser's start record would have if\n"                                  \
     "          the count ran out now, without pids, units and times.\n"                                               \
-    "  --help, --version\n")
+    "  --help, --version\n")                                                                                          \
+  X(kMachineOptions,                                                                                                  \
+    "For another machine, each of these replaces only what it names:\n"                                              \
+    "  --desktop NAME[:NAME...]  the desktops XDG_CURRENT_DESKTOP would name\n"                                      \
+    "  --session x11|wayland     the kind of session\n"                                                              \
+    "  --host NAME               the machine's name\n"                                                               \
+    "  --at HH:MM                the time of day\n"                                                                  \
+    "  --power ac|battery        on mains power or on battery\n")
 
 namespace report_text {
 #define VORL_REPORT_TEXT(name, english) inline constexpr const char* name = english;

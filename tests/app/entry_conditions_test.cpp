@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "check/start_plan.h"
 #include "support/chooser_desktop.h"
+#include "support/eventually.h"
 #include "support/recorder_log.h"
+#include "support/window_manager.h"
 
 namespace vorl {
 namespace {
@@ -156,6 +159,140 @@ INSTANTIATE_TEST_SUITE_P(Laptop, MachinePower, testing::Values(
     Power{"OnBattery", "0", false, "(on battery)"},
     Power{"OnMains", "1", true, "power=ac holds (on mains power)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One profile, three machines: vorlcheck --plan run here, told another
+// machine's desktops, session kind, name, time of day and power, writes the
+// record the chooser writes there. "There" is made for real: the session's
+// variables, a machine name of its own (a UTS namespace), the time of day
+// (libfaketime) and its power supplies mounted over /sys/class/power_supply.
+struct Machine {
+  const char* name;
+  const char* desktop;
+  const char* sessionType;
+  const char* host;
+  const char* at;  // HH:MM
+  const char* power;
+  std::vector<std::string> started;
+};
+void PrintTo(const Machine& m, std::ostream* os) { *os << m.name; }
+
+class PlanElsewhere : public test::ChooserDesktopTest, public testing::WithParamInterface<Machine> {};
+
+TEST_P(PlanElsewhere, ThePlanForAnotherMachineIsTheRecordOfItsStart) {
+  const Machine& m = GetParam();
+  const std::string r = test::RecorderPath();
+  dir_.Write("config/VORL.INI",
+             "[Options]\nCountdown=0\nDefault=Work\n[Configurations]\n1=Work\n[Work]\nSwapMouse=1\n"
+             "panel=Panel,\"" + r + " panel\" desktop=XFCE\n"
+             "clock=Clock,\"" + r + " clock\" desktop=gnome session=wayland\n"
+             "sync=Sync,\"" + r + " sync\" power=ac hours=7-19\n"
+             "mail=Mail,\"" + r + " mail\" host=desk;laptop\n"
+             "x=X,\"" + r + " x11\" session=x11\n");
+  const std::string there =
+      std::string("mount -t tmpfs none /sys/class/power_supply; cd /sys/class/power_supply; mkdir BAT0 AC; "
+                  "echo Battery > BAT0/type; echo System > BAT0/scope; echo Mains > AC/type; echo ") +
+      (std::string(m.power) == "ac" ? "1" : "0") + " > AC/online; cd /; hostname " + m.host + "; exec \"$@\"";
+  const std::string today = "@2027-01-02 " + std::string(m.at) + ":00";
+  const auto errors = dir_.path() / "errors.txt";
+  EXPECT_EQ(test::WaitForEnd(test::StartProgram({"unshare", "-m", "-u", "--", "sh", "-ec", there, "there", "env",
+                                                 std::string("XDG_CURRENT_DESKTOP=") + m.desktop,
+                                                 std::string("XDG_SESSION_TYPE=") + m.sessionType,
+                                                 std::string("LD_PRELOAD=") + VORL_FAKETIME_LIBRARY,
+                                                 "FAKETIME=" + today, "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                                                 VORL_BOOT_BINARY},
+                                                errors),
+                             std::chrono::seconds(30)),
+            0);
+  EXPECT_EQ(test::FirstArguments(test::WaitForStartRecords(dir_.path() / "record.txt", m.started.size(),
+                                                           std::chrono::seconds(5))),
+            m.started);
+  const std::string record = test::ReadFile(errors);
+
+  // Here: another desktop, another kind of session, this machine's name, time and power.
+  setenv("XDG_CURRENT_DESKTOP", "Openbox", 1);
+  setenv("XDG_SESSION_TYPE", std::string(m.sessionType) == "x11" ? "wayland" : "x11", 1);
+  const auto planned = dir_.path() / "plan.txt";
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  ASSERT_EQ(test::RunTool({"sh", "-c", "exec \"$0\" \"$@\" > " + planned.string(), vorlcheck, "--plan", "--desktop",
+                           m.desktop, std::string("--session=") + m.sessionType, "--host", m.host, "--at", m.at,
+                           "--power", m.power}),
+            0);
+  unsetenv("XDG_CURRENT_DESKTOP");
+  unsetenv("XDG_SESSION_TYPE");
+  EXPECT_EQ(RecordLines(test::ReadFile(planned)), RecordLines(record)) << record;
+}
+
+TEST(MachineOptions, AValueThatCannotBeReadEndsWithTheUsageAndStatusTwo) {
+  test::TempDir dir;
+  const auto profile = dir.Write("VORL.INI", "[Options]\nCountdown=0\n");
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  struct Case { std::vector<std::string> words; int status; };
+  for (const Case& c : {Case{{"--session", "tty"}, 2}, Case{{"--at", "25:00"}, 2}, Case{{"--at", "9:5"}, 2},
+                        Case{{"--power", "mains"}, 2}, Case{{"--desktop", ":"}, 2}, Case{{"--host", ""}, 2},
+                        Case{{"--at=7:05", "--power=battery", "--plan"}, 0}, Case{{"--desktop", "KDE", "--host", "x"}, 0}}) {
+    std::vector<std::string> argv{"sh", "-c", "LANG=C exec \"$0\" \"$@\" >/dev/null 2>&1", vorlcheck};
+    argv.insert(argv.end(), c.words.begin(), c.words.end());
+    argv.push_back(profile.string());
+    EXPECT_EQ(test::RunTool(argv), c.status) << c.words.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProfile, PlanElsewhere, testing::Values(
+    Machine{"DeskOnXfce", "XFCE", "x11", "desk", "09:15", "ac", {"panel", "sync", "mail", "x11"}},
+    Machine{"LaptopOnGnomeOnBattery", "ubuntu:GNOME", "wayland", "laptop.example.org", "08:30", "battery",
+            {"clock", "mail"}},
+    Machine{"BuildMachineAtNight", "LXQt", "x11", "build1", "23:00", "ac", {"x11"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Programs that cannot run: a script whose interpreter is gone and a program
+// whose loader is, optional or not. The chooser shows a box for each (Return
+// answers it); the plan names each result as the record does.
+class PlanOfWhatCannotRun : public test::ChooserDesktopTest {};
+
+TEST_F(PlanOfWhatCannotRun, ThePlanNamesTheResultTheStartGets) {
+  const auto script = dir_.Write("no-interpreter.sh", "#!/nonexistent/interpreter\necho hi\n");
+  std::string elf = test::ReadFile("/bin/true");
+  const std::string loader = "/lib64/ld-linux-x86-64.so.2";
+  const std::size_t at = elf.find(loader);
+  ASSERT_NE(at, std::string::npos) << "/bin/true names no x86-64 loader";
+  elf.replace(at, loader.size(), "/lib64/ld-vorl-none-64.so.2");
+  const auto noLoader = dir_.Write("no-loader", elf);
+  for (const auto& program : {script, noLoader}) std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::string r = test::RecorderPath();
+  dir_.Write("config/VORL.INI",
+             "[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n[C]\n"
+             "a=A,\"" + r + " a\"\n"
+             "s=S,\"" + script.string() + "\"\n"
+             "o=O,\"" + script.string() + "\" optional\n"
+             "l=L,\"" + noLoader.string() + " -x\"\n"
+             "b=B,\"" + r + " b\" after=window\n");
+  const auto planned = dir_.path() / "plan.txt";
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  ASSERT_EQ(test::RunTool({"sh", "-c", "exec \"$0\" --plan > \"$1\"", vorlcheck, planned.string()}), 0);
+  const auto errors = dir_.path() / "errors.txt";
+  pid_t chooser = test::StartChooser(errors);
+  test::X11Look look(server_.display());
+  // The window manager gives each box the focus; Return presses its OK. Asked
+  // again while a box stands, since the focus may not have come yet.
+  int pressed = 0;
+  ASSERT_TRUE(test::Eventually([&] {
+    if (test::Ended(chooser)) return true;
+    if (look.Find("Error") != 0) {
+      test::RunTool({"xdotool", "key", "Return"});
+      ++pressed;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }, 60000));
+  EXPECT_GE(pressed, 3) << "a box for each";
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  const std::string record = test::ReadFile(errors);
+  for (const std::string& refused : {"refused program=\"" + script.string() + "\" result=20",
+                                     "refused program=\"" + noLoader.string() + "\" result=20"}) {
+    EXPECT_NE(record.find(refused), std::string::npos) << record;
+  }
+  EXPECT_EQ(RecordLines(test::ReadFile(planned)), RecordLines(record));
+}
 
 // Profiles made from the words of a profile at random, with a seed of their
 // own each: vorlcheck --plan, run before the chooser, writes the record the

@@ -182,6 +182,9 @@ OpenPlan PlanOpen(const std::string& program, const std::optional<std::string>& 
     return Refused(errno == ENOENT ? MissingPathResult(path) : ShellResultFromErrno(errno));
   }
   if (!S_ISREG(st.st_mode) || access(path.c_str(), X_OK) != 0) return PlanDocument(path);
+  // A script whose interpreter is gone, or a program whose loader is: known
+  // before the start, so that a plan names the result the start gets.
+  if (std::optional<std::uint16_t> why = WhyItCannotRun(path)) return Refused(*why);
 
   OpenPlan plan;
   plan.kind = OpenPlan::Kind::Program;
