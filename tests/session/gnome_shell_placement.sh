@@ -156,8 +156,7 @@ check
 says "StartMinimized:" "the Vorl Boot Shell extension minimises the windows of each program"
 says "    options:" "through the Vorl Boot Shell extension"
 
-# Xwayland comes with the first X client: its display, and the Shell's key to it.
-DISPLAY= xterm -e true >/dev/null 2>&1 &
+# The Shell offers an X display from the start and starts Xwayland at its first client.
 waitfor 60 grep -q "Using public X11 display" "$work/shell.log" || { cat "$work/shell.log"; fail "no Xwayland"; }
 display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/shell.log" | tail -n1)
 xauthority=$(ls "$work/runtime"/.mutter-Xwaylandauth.* | head -n1)
