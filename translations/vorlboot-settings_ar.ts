@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>تبديل أزرار الفأرة</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>تعذّرت قراءة «%1»: يتجاوزه المنتقي.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>«%1» ليس خيارًا: يتجاوزه المنتقي.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>«%1» خارج النطاق: يتجاوزه المنتقي.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>الت&amp;طبيق:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>ت&amp;حرير…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>الم&amp;فتاح:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>التس&amp;مية:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>الخ&amp;يارات والشروط:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>البر&amp;نامج والمعاملات:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>اك&amp;تب أمرًا…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>إضافة برنامج</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>إضافة ت&amp;طبيق…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>إضافة تطبيق</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>المُدخل سطر واحد.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>تحرير البرنامج</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>أطول من 255 بايت: يقرأ المنتقي أول 255 فقط.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>التسمية</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>البرامج</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>برامج الإعداد بترتيب البدء (Alt+أعلى وAlt+أسفل ينقلان واحدًا):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>إزالة &amp;هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>يبدأ المنتقي هذا المُدخل كما هو مكتوب.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>المفتاح اسم بلا «=»، وليس SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>لا يجوز أن تحتوي التسمية على فاصلة.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>لا يوجد برنامج لبدئه.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>مثلًا: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

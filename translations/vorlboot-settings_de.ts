@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Maustasten vertauschen</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>„%1“ ist nicht lesbar: die Auswahl übergeht es.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>„%1“ ist keine Option: die Auswahl übergeht es.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>„%1“ liegt außerhalb des Bereichs: die Auswahl übergeht es.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Anwendung:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Schlüssel:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Beschriftung:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Optionen und Bedingungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programm und Parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Befehl ein&amp;tippen…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Programm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Anwendung hinzufügen (&amp;l)…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Anwendung hinzufügen</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Ein Eintrag ist eine Zeile.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Programm bearbeiten</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Länger als 255 Bytes: die Auswahl liest nur die ersten 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programme der Konfiguration in Startreihenfolge (Alt+Hoch und Alt+Runter verschieben eines):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Dieses Programm entfernen (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Die Auswahl startet diesen Eintrag wie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>Der Schlüssel ist ein Name ohne „=“, nicht SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Die Beschriftung darf kein Komma enthalten.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Es gibt kein Programm zum Starten.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>zum Beispiel: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Intercambiar los botones del ratón</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>«%1» no se puede leer: el selector lo pasa por alto.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>«%1» no es una opción: el selector lo pasa por alto.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>«%1» está fuera de rango: el selector lo pasa por alto.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Aplicación:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Editar…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;lave:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etiqueta:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Opciones y condiciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programa y parámetros:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Escribir una orden (&amp;t)…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Añadir un programa</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Añadir una ap&amp;licación…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Añadir una aplicación</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Una entrada es una sola línea.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Editar el programa</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Tiene más de 255 bytes: el selector solo lee los primeros 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programas de la configuración, en orden de inicio (Alt+Arriba y Alt+Abajo mueven uno):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Quitar este programa (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>El selector inicia esta entrada tal como está escrita.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>La clave es un nombre sin «=», que no sea SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>La etiqueta no puede contener una coma.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>No hay ningún programa que iniciar.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>por ejemplo: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

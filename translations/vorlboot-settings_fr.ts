@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Inverser les boutons de la souris</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>« %1 » est illisible : le sélecteur l’ignore.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>« %1 » n’est pas une option : le sélecteur l’ignore.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>« %1 » est hors limites : le sélecteur l’ignore.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Application :</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>Modifi&amp;er…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Clé :</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Libellé :</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Options et conditions :</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programme et paramètres :</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>&amp;Taper une commande…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Ajouter un programme</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Ajouter une app&amp;lication…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Ajouter une application</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Une entrée tient sur une ligne.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Modifier le programme</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Plus de 255 octets : le sélecteur ne lit que les 255 premiers.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programmes de la configuration, dans l’ordre de démarrage (Alt+Haut et Alt+Bas en déplacent un) :</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Retirer ce programme (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Le sélecteur démarre cette entrée telle qu’écrite.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>La clé est un nom sans « = », autre que SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Le libellé ne peut pas contenir de virgule.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Il n’y a aucun programme à démarrer.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>par exemple : after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Scambia i tasti del mouse</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>«%1» non si può leggere: il selettore lo salta.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>«%1» non è un’opzione: il selettore lo salta.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>«%1» è fuori intervallo: il selettore lo salta.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Applicazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Chiave:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etichetta:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Opzioni e condizioni:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programma e parametri:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Digi&amp;ta un comando…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Aggiungi un programma</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Aggiungi un’app&amp;licazione…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Aggiungi un’applicazione</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Una voce è una riga sola.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Modifica il programma</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Più lunga di 255 byte: il selettore legge solo i primi 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmi</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programmi della configurazione, in ordine di avvio (Alt+Su e Alt+Giù ne spostano uno):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Rimuovi questo programma (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Il selettore avvia questa voce così come è scritta.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>La chiave è un nome senza «=», diverso da SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>L’etichetta non può contenere una virgola.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Non c’è alcun programma da avviare.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>per esempio: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>マウスボタンの入れ替え</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>「%1」は読めません: 選択画面はこれを無視します。</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>「%1」はオプションではありません: 選択画面はこれを無視します。</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>「%1」は範囲外です: 選択画面はこれを無視します。</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>アプリケーション(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>編集(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>キー(&amp;K):</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>ラベル(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>オプションと条件(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>プログラムと引数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>コマンドを入力(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>プログラムを追加</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>アプリケーションを追加(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>アプリケーションを追加</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>エントリは 1 行です。</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>プログラムを編集</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>255 バイトを超えています: 選択画面は最初の 255 バイトだけを読みます。</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>プログラム一覧</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>構成のプログラム（起動順。Alt+↑ と Alt+↓ で 1 つ移動）:</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>このプログラムを削除(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>選択画面はこのエントリを書かれたとおりに起動します。</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>キーは「=」を含まない、SwapMouse 以外の名前です。</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>ラベルにコンマは使えません。</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>起動するプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>例: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Muisknoppen verwisselen</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>‘%1’ is niet te lezen: de keuzelijst slaat het over.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>‘%1’ is geen optie: de keuzelijst slaat het over.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>‘%1’ valt buiten het bereik: de keuzelijst slaat het over.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Toepassing:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>B&amp;ewerken…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Sleutel:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Label:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Opties en voorwaarden:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programma en parameters:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Opdracht &amp;typen…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Programma toevoegen</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Toepassing toevoegen (&amp;l)…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Toepassing toevoegen</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Een item is één regel.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Programma bewerken</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Langer dan 255 bytes: de keuzelijst leest alleen de eerste 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programma’s</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programma’s van de configuratie, in startvolgorde (Alt+Omhoog en Alt+Omlaag verplaatsen er één):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Dit programma verwijderen (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>De keuzelijst start dit item zoals het er staat.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>De sleutel is een naam zonder ‘=’, niet SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Het label mag geen komma bevatten.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Er is geen programma om te starten.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>bijvoorbeeld: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Zamień przyciski myszy</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>Nie można odczytać „%1”: lista wyboru go pomija.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>„%1” nie jest opcją: lista wyboru go pomija.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>„%1” jest poza zakresem: lista wyboru go pomija.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Aplikacja:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Edytuj…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Klucz:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etykieta:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Opcje i warunki:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Program i parametry:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Wpisz polecenie (&amp;t)…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Dodaj program</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Dodaj ap&amp;likację…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Dodaj aplikację</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Wpis to jeden wiersz.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Edytuj program</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Dłuższe niż 255 bajtów: lista wyboru czyta tylko pierwsze 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programy</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programy konfiguracji w kolejności uruchamiania (Alt+Góra i Alt+Dół przesuwają jeden):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Usuń ten program (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Lista wyboru uruchomi ten wpis tak, jak jest zapisany.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>Klucz to nazwa bez „=”, inna niż SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Etykieta nie może zawierać przecinka.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Nie ma programu do uruchomienia.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>na przykład: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Trocar os botões do mouse</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>“%1” não pode ser lido: o seletor o ignora.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>“%1” não é uma opção: o seletor o ignora.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>“%1” está fora do intervalo: o seletor o ignora.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Aplicativo:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Editar…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;have:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Rótulo:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Opções e condições:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Programa e parâmetros:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Digi&amp;tar um comando…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Adicionar um programa</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Adicionar um ap&amp;licativo…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Adicionar um aplicativo</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Uma entrada é uma linha só.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Editar o programa</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Tem mais de 255 bytes: o seletor lê apenas os primeiros 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chave</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Programas da configuração, na ordem de início (Alt+Cima e Alt+Baixo movem um):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Remover este programa (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>O seletor inicia esta entrada como está escrita.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>A chave é um nome sem “=”, diferente de SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>O rótulo não pode conter vírgula.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Não há programa para iniciar.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>por exemplo: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

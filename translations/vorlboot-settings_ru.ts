@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Поменять кнопки мыши</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>«%1» не читается: список выбора его пропускает.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>«%1» — не параметр: список выбора его пропускает.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>«%1» вне допустимого диапазона: список выбора его пропускает.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Приложение:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Изменить…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Метка:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Параметры и условия:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Программа и аргументы:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Ввести команду (&amp;t)…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Добавить программу</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Добавить приложение (&amp;l)…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Добавить приложение</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Запись — это одна строка.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Изменить программу</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>Длиннее 255 байт: список выбора читает только первые 255.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Программы конфигурации в порядке запуска (Alt+Вверх и Alt+Вниз перемещают одну):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Удалить эту программу (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Список выбора запустит эту запись так, как она написана.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>Ключ — имя без «=», не SwapMouse.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Метка не может содержать запятую.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Нет программы для запуска.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>например: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>Fare düğmelerini değiştir</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>“%1” okunamıyor: seçici onu atlar.</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>“%1” bir seçenek değil: seçici onu atlar.</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>“%1” aralık dışında: seçici onu atlar.</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>&amp;Uygulama:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>Düz&amp;enle…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Anahtar:</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etiket:</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>&amp;Seçenekler ve koşullar:</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>&amp;Program ve parametreler:</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>Komu&amp;t yaz…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>Program ekle</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>Uygu&amp;lama ekle…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Uygulama ekle</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>Bir girdi tek satırdır.</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>Programı düzenle</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>255 bayttan uzun: seçici yalnızca ilk 255 baytı okur.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programlar</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>Yapılandırmanın programları, başlatma sırasıyla (Alt+Yukarı ve Alt+Aşağı birini taşır):</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>Bu programı kaldır (&amp;h)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>Seçici bu girdiyi yazıldığı gibi başlatır.</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>Anahtar, “=” içermeyen ve SwapMouse olmayan bir addır.</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>Etiket virgül içeremez.</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>Başlatılacak program yok.</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>örneğin: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

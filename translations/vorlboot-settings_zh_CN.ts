@@ -151,5 +151,113 @@
         <source>SwapMouse</source>
         <translation>交换鼠标按键</translation>
     </message>
+    <message>
+        <source>"%1" cannot be read: the chooser passes it over.</source>
+        <translation>无法读取“%1”: 选择器会跳过它。</translation>
+    </message>
+    <message>
+        <source>"%1" is no option: the chooser passes it over.</source>
+        <translation>“%1”不是选项: 选择器会跳过它。</translation>
+    </message>
+    <message>
+        <source>"%1" is out of range: the chooser passes it over.</source>
+        <translation>“%1”超出范围: 选择器会跳过它。</translation>
+    </message>
+    <message>
+        <source>&amp;Application:</source>
+        <translation>应用程序(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>编辑(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>键(&amp;K):</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>标签(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Options and conditions:</source>
+        <translation>选项和条件(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Program and parameters:</source>
+        <translation>程序和参数(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Type a command…</source>
+        <translation>输入命令(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <translation>添加程序</translation>
+    </message>
+    <message>
+        <source>Add an app&amp;lication…</source>
+        <translation>添加应用程序(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>添加应用程序</translation>
+    </message>
+    <message>
+        <source>An entry is one line.</source>
+        <translation>一个条目只占一行。</translation>
+    </message>
+    <message>
+        <source>Edit the program</source>
+        <translation>编辑程序</translation>
+    </message>
+    <message>
+        <source>It is longer than 255 bytes: the chooser reads only the first 255.</source>
+        <translation>超过 255 字节: 选择器只读取前 255 个字节。</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>键</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序列表</translation>
+    </message>
+    <message>
+        <source>Programs of the configuration, in start order (Alt+Up and Alt+Down move one):</source>
+        <translation>配置中的程序，按启动顺序（Alt+上 和 Alt+下 移动一项）:</translation>
+    </message>
+    <message>
+        <source>Remove t&amp;his program</source>
+        <translation>移除此程序(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The chooser starts this entry as written.</source>
+        <translation>选择器会按所写内容启动此条目。</translation>
+    </message>
+    <message>
+        <source>The key is a name without '=', not SwapMouse.</source>
+        <translation>键是不含“=”且不是 SwapMouse 的名称。</translation>
+    </message>
+    <message>
+        <source>The label may not hold a comma.</source>
+        <translation>标签不能包含逗号。</translation>
+    </message>
+    <message>
+        <source>There is no program to start.</source>
+        <translation>没有要启动的程序。</translation>
+    </message>
+    <message>
+        <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
+        <translation>例如: after=network delay=5 minimized optional desktop=GNOME</translation>
+    </message>
 </context>
 </TS>

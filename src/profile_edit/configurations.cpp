@@ -14,6 +14,14 @@ std::vector<EditedProfile::Key> ConfigurationRows(const EditedProfile& profile) 
   return rows;
 }
 
+std::vector<EditedProfile::Key> ConfigurationEntries(const EditedProfile& profile, std::string_view name) {
+  std::vector<EditedProfile::Key> entries;
+  for (EditedProfile::Key& key : profile.Keys(name)) {
+    if (key.name != kSwapMouseKey) entries.push_back(std::move(key));
+  }
+  return entries;
+}
+
 void AddConfiguration(EditedProfile& profile, std::string_view name) {
   profile.Add(kConfigurationsSection, profile.NewKeyName(kConfigurationsSection, ""), name);
   if (!profile.Reader().HasSection(name)) {

@@ -12,6 +12,9 @@ namespace vorl {
 // Each row: its key line and the configuration's name, in file order.
 std::vector<EditedProfile::Key> ConfigurationRows(const EditedProfile& profile);
 
+// The launch entries of a configuration: its section's keys but SwapMouse.
+std::vector<EditedProfile::Key> ConfigurationEntries(const EditedProfile& profile, std::string_view name);
+
 // A new row and an empty section of that name.
 void AddConfiguration(EditedProfile& profile, std::string_view name);
 // The row's name, the section's headers, and Default or Common where they

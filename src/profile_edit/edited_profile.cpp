@@ -179,6 +179,15 @@ void EditedProfile::SwapLines(std::size_t a, std::size_t b) {
   Edited();
 }
 
+void EditedProfile::PlaceLines(const std::vector<std::size_t>& lines) {
+  std::vector<std::size_t> places = lines;
+  std::sort(places.begin(), places.end());
+  std::vector<std::string> texts;
+  for (std::size_t line : lines) texts.push_back(lines_.at(line).text);
+  for (std::size_t i = 0; i < places.size(); ++i) lines_[places[i]].text = std::move(texts[i]);
+  Edited();
+}
+
 void EditedProfile::RenameSection(std::string_view from, std::string_view to) {
   bool any = false;
   for (ProfileLine& line : lines_) {

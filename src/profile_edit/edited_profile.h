@@ -56,6 +56,9 @@ class EditedProfile {
   void RemoveLine(std::size_t line);
   // Exchanges two lines' texts; the line ends stay where they were.
   void SwapLines(std::size_t a, std::size_t b);
+  // The texts of `lines` put in the order given: the first of them goes to
+  // the lowest of those lines, and so on; the line ends stay in place.
+  void PlaceLines(const std::vector<std::size_t>& lines);
   // Every header of the section, its first copy and any later one.
   void RenameSection(std::string_view from, std::string_view to);
   // The section's first copy, header to the line before the next header.

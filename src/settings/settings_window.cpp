@@ -19,6 +19,7 @@
 
 #include "profile/profile_names.h"
 #include "profile_edit/configurations.h"
+#include "settings/entries_panel.h"
 #include "settings/tr.h"
 
 namespace vorl {
@@ -60,6 +61,8 @@ SettingsWindow::SettingsWindow(ProfileSession& session) : session_(session) {
   layout->addLayout(columns, 1);
   BuildOptions(columns);
   BuildConfigurations(columns);
+  entries_ = new EntriesPanel(session_, [this] { Edited(); });
+  layout->addWidget(entries_, 1);
 
   auto* buttons = new QDialogButtonBox;
   QPushButton* save = buttons->addButton(QDialogButtonBox::Save);
@@ -190,6 +193,7 @@ void SettingsWindow::Refresh() {
   up_->setEnabled(any && SelectedRow() > 0);
   down_->setEnabled(any && SelectedRow() + 1 < static_cast<int>(rows.size()));
   swapMouse_->setChecked(any && ini.ReadBool(SelectedName(), kSwapMouseKey, false));
+  entries_->Show(any ? SelectedName() : std::string());
   filling_ = false;
 }
 

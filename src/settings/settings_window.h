@@ -57,6 +57,7 @@ class SettingsWindow : public QMainWindow {
   QPushButton* down_ = nullptr;
   QCheckBox* swapMouse_ = nullptr;
   QLabel* where_ = nullptr;
+  class EntriesPanel* entries_ = nullptr;
 };
 
 }  // namespace vorl

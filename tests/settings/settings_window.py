@@ -78,8 +78,9 @@ before = profile()
 
 # The keyboard alone: the field by its mnemonic, a new value, then a new
 # configuration through the Add button's mnemonic and its name dialog.
-wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vorl Boot Settings"],
-                     check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
+wid = eventually("the window is not on the X server", lambda: subprocess.run(
+    ["xdotool", "search", "--onlyvisible", "--pid", sys.argv[1]], capture_output=True, text=True,
+    timeout=10).stdout.split()[0])
 subprocess.run(["xdotool", "windowactivate", "--sync", wid], check=True, timeout=30)
 keys("alt+d", "ctrl+a", "2", "5", "Tab")
 eventually("Countdown did not become 25", lambda: countdown.queryValue().currentValue == 25)
@@ -90,6 +91,36 @@ dialog = eventually("Add asked for no name", lambda: find(a, lambda n: n.getRole
 subprocess.run(["xdotool", "type", "--delay", "60", "Gamma"], check=True)
 keys("Return")
 eventually("Gamma was not added", lambda: rows.childCount == 3 and rows.getChildAtIndex(2).name == "Gamma")
+
+# A program for Gamma, typed in the entry dialog; a word the chooser would
+# pass over is named while it is there.
+keys("alt+t")
+entry = eventually("the entry dialog never showed", lambda: find(a, lambda n: n.getRole() == S.ROLE_DIALOG))
+
+
+def verdict():
+    """The dialog's words on the entry, as a screen reader reads them."""
+    label = find(entry, lambda n: n.getRole() == S.ROLE_LABEL and n.name and not n.name.endswith(":"))
+    return label.name if label is not None else ""
+
+
+eventually("the dialog says nothing of the entry", verdict)
+keys("Tab")
+subprocess.run(["xdotool", "type", "--delay", "40", "Clock"], check=True)
+keys("Tab")
+subprocess.run(["xdotool", "type", "--delay", "40", "xclock"], check=True)
+keys("Tab")
+subprocess.run(["xdotool", "type", "--delay", "40", "soon"], check=True)
+eventually("an unknown word was not named",
+           lambda: '"soon" is no option' in verdict())
+keys("BackSpace", "BackSpace", "BackSpace", "BackSpace")
+subprocess.run(["xdotool", "type", "--delay", "40", "delay=5"], check=True)
+eventually("a good entry was not told as one",
+           lambda: "starts this entry as written" in verdict())
+keys("Return")
+programs = named("Programs", S.ROLE_LIST)
+eventually("the program was not listed",
+           lambda: programs.childCount == 1 and programs.getChildAtIndex(0).name == 'Program1: Clock,"xclock" delay=5')
 
 # An unsaved change asks; Escape in the question keeps the window open.
 keys("Escape")

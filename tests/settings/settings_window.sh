@@ -48,7 +48,7 @@ run() {  # run PYTHON_STEP: the window with the reader driving it
       if kill -0 $settings 2>/dev/null; then echo "FAILED: the window stayed open"; kill $settings; status=1; fi
       kill $bus 2>/dev/null; wait 2>/dev/null
       exit $status' _ "$launcher" "$build/src/vorlboot-settings" "$here/settings_window.py" 2>"$work/log" ||
-    { status=$?; tail -n 20 "$work/log"; exit $status; }
+    { status=$?; tail -n 40 "$work/log"; exit $status; }
 }
 run
 
@@ -60,10 +60,11 @@ expected='3c3
 > Countdown = 25
 8a9
 > 3=Gamma
-14a16,18
+14a16,19
 > 
 > [Gamma]
-> SwapMouse=0'
+> SwapMouse=0
+> Program1=Clock,"xclock" delay=5'
 [ "$(cat "$work/diff")" = "$expected" ] || { cat "$work/diff"; fail "the file changed otherwise"; }
 [ "$(grep -c $'\r$' "$work/config/VORL.INI")" = "$(wc -l <"$work/config/VORL.INI")" ] || fail "a line lost its CR LF"
 
