@@ -26,7 +26,12 @@ void QtWaits::PauseForNews(Awaited what, std::chrono::milliseconds span) {
   // A wait told of every way its condition can come looks again only when
   // told: each probe empties its news before it asks, so news that comes
   // with an answer at most wakes it once more.
+  const auto began = Clock::now();
   PauseUntilReadable(news.descriptors, news.complete ? span : std::min(span, kLookAgain));
+  const auto calmEnd = std::min(began + news.calm, began + span);
+  if (const auto now = Clock::now(); now < calmEnd) {
+    PauseUntilReadable({}, std::chrono::ceil<std::chrono::milliseconds>(calmEnd - now));
+  }
 }
 
 void QtWaits::PauseUntilReadable(const std::vector<int>& descriptors, std::chrono::milliseconds span) {

@@ -1,7 +1,10 @@
 #pragma once
 // What tells a wait that its condition may have come: descriptors that become
 // readable then. `complete`: every way the condition can come is among them,
-// so between news there is nothing to look at.
+// so between news there is nothing to look at. `calm`: news sooner than
+// this after the wait began is looked at only then, so that a flood of news
+// costs a look per `calm`.
+#include <chrono>
 #include <vector>
 
 namespace vorl {
@@ -9,6 +12,7 @@ namespace vorl {
 struct WaitNews {
   std::vector<int> descriptors;
   bool complete = false;
+  std::chrono::milliseconds calm{0};
 };
 
 }  // namespace vorl

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include "platform/session/session_bus.h"
+#include "platform_api/waits.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@ constexpr unsigned kRouteUp = 0x0001;
 constexpr unsigned kRouteReject = 0x0200;
 constexpr guint32 kConnectedGlobal = 70;
 constexpr std::chrono::milliseconds kSystemBusLimit{1000};
+constexpr const char* kManagerName = "org.freedesktop.NetworkManager";
 
 std::string FileText(const char* path) {
   std::ifstream in(path);
@@ -66,18 +68,38 @@ WaitNews NetworkProbe::News() const {
   // NetworkManager's word counts where it answers: then it must tell too.
   const bool managerAsked = systemBus_ && !managerSilent_;
   news.complete = routes_.Descriptor() >= 0 && (!managerAsked || manager >= 0);
+  news.calm = kLookAgain;
   return news;
 }
 
-void NetworkProbe::WatchManager() {
+void NetworkProbe::WatchManager(const std::string& owner) {
   const std::string path = "/org/freedesktop/NetworkManager";
-  managerNews_ = std::make_unique<BusNews>(
-      systemBus_,
-      std::vector<BusSignal>{{path, "org.freedesktop.NetworkManager", "StateChanged", ""},
-                             {path, "org.freedesktop.DBus.Properties", "PropertiesChanged", ""},
-                             {"/org/freedesktop/DBus", "org.freedesktop.DBus", "NameOwnerChanged",
-                              "org.freedesktop.NetworkManager"}},
-      kSystemBusLimit);
+  std::vector<BusSignal> wanted{{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                 "NameOwnerChanged", kManagerName}};
+  if (!owner.empty()) {
+    wanted.push_back({owner, path, kManagerName, "StateChanged", ""});
+    wanted.push_back({owner, path, "org.freedesktop.DBus.Properties", "PropertiesChanged", ""});
+  }
+  managerNews_.reset();
+  managerNews_ = std::make_unique<BusNews>(systemBus_, std::move(wanted), kSystemBusLimit);
+  watchedOwner_ = owner;
+}
+
+std::optional<std::string> NetworkProbe::ManagerOwner() {
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+      systemBus_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner",
+      g_variant_new("(s)", kManagerName), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+      static_cast<int>(kSystemBusLimit.count()), nullptr, &error);
+  if (reply) {
+    const char* owner = nullptr;
+    g_variant_get(reply, "(&s)", &owner);
+    return std::string(owner);
+  }
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) || g_dbus_connection_is_closed(systemBus_)) {
+    return std::nullopt;
+  }
+  return std::string();
 }
 
 NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
@@ -93,14 +115,24 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
     }
     if (!systemBus_) return Manager::Absent;
   }
+  // Told from here on, before anything is asked: nothing that changes
+  // meanwhile is missed.
   if (managerNews_) managerNews_->Take();
+  const std::optional<std::string> owner = ManagerOwner();
+  if (!owner) {
+    managerNews_.reset();
+    g_clear_object(&systemBus_);
+    return Manager::Absent;
+  }
+  // Not running: told when it comes.
+  if (!managerNews_ || *owner != watchedOwner_) WatchManager(*owner);
+  if (owner->empty()) return Manager::Absent;
   // Not started for our asking: where it does not run, the routes tell.
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-      systemBus_, "org.freedesktop.NetworkManager", "/org/freedesktop/NetworkManager",
-      "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", "org.freedesktop.NetworkManager", "State"),
-      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, static_cast<int>(kSystemBusLimit.count()), nullptr,
-      &error);
+      systemBus_, owner->c_str(), "/org/freedesktop/NetworkManager", "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", kManagerName, "State"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+      static_cast<int>(kSystemBusLimit.count()), nullptr, &error);
   if (!reply) {
     if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) {
       managerSilent_ = true;
@@ -109,17 +141,8 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
     if (g_dbus_connection_is_closed(systemBus_)) {
       managerNews_.reset();
       g_clear_object(&systemBus_);
-    } else if (!managerSilent_ && !managerNews_) {
-      // Not running: told when it comes.
-      WatchManager();
-      return AskNetworkManager();
     }
     return Manager::Absent;
-  }
-  if (!managerNews_) {
-    WatchManager();
-    // What changed before the watch began is in this second answer.
-    return AskNetworkManager();
   }
   g_autoptr(GVariant) value = nullptr;
   g_variant_get(reply, "(v)", &value);

@@ -2,6 +2,7 @@
 // Whether the network is up: NetworkManager's own word where it answers on
 // the system bus, else a default route in the kernel's routing tables.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/awaited/bus_news.h"
@@ -34,8 +35,12 @@ class NetworkProbe {
  private:
   enum class Manager { Online, Offline, Absent };
   Manager AskNetworkManager();
-  // Asked once the bus answers: NetworkManager's changes are told from then on.
-  void WatchManager();
+  // Who owns NetworkManager's name now: its unique name, empty where none;
+  // nullopt where the bus did not answer.
+  std::optional<std::string> ManagerOwner();
+  // NetworkManager's changes told from `owner` alone, and its name's owner
+  // changes from the bus; asked again whenever the owner changes.
+  void WatchManager(const std::string& owner);
 
   StartLog& record_;
   _GDBusConnection* systemBus_ = nullptr;
@@ -44,6 +49,7 @@ class NetworkProbe {
   bool systemBusTried_ = false;
   bool managerSilent_ = false;
   std::unique_ptr<BusNews> managerNews_;
+  std::string watchedOwner_;
   RouteNews routes_;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/session/session_bus.h"
+#include "platform_api/waits.h"
 #include "xcb/x_reply.h"
 
 namespace vorl {
@@ -32,6 +33,7 @@ WaitNews TrayProbe::News() const {
   const int watcher = watcherNews_ ? watcherNews_->Descriptor() : -1;
   if (watcher >= 0) news.descriptors.push_back(watcher);
   news.complete = xDone && (!bus_ || watcher >= 0);
+  news.calm = kLookAgain;
   return news;
 }
 
@@ -93,7 +95,8 @@ bool TrayProbe::StatusNotifierWatcherOwned() {
     bus_ = SharedSessionBus();
     if (bus_) {
       watcherNews_ = std::make_unique<BusNews>(
-          bus_, std::vector<BusSignal>{{"/org/freedesktop/DBus", "org.freedesktop.DBus", "NameOwnerChanged", kWatcher}},
+          bus_, std::vector<BusSignal>{{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                 "NameOwnerChanged", kWatcher}},
           kBusLimit);
     }
   }

@@ -83,6 +83,7 @@ VORL_GIO_CALL(const gchar *, g_dbus_message_get_interface, (GDBusMessage *messag
 VORL_GIO_CALL(const gchar *, g_dbus_message_get_member, (GDBusMessage *message), (message))
 VORL_GIO_CALL(GDBusMessageType, g_dbus_message_get_message_type, (GDBusMessage *message), (message))
 VORL_GIO_CALL(const gchar *, g_dbus_message_get_path, (GDBusMessage *message), (message))
+VORL_GIO_CALL(const gchar *, g_dbus_message_get_sender, (GDBusMessage *message), (message))
 VORL_GIO_CALL(void, g_dbus_method_invocation_return_value, (GDBusMethodInvocation *invocation, GVariant *parameters), (invocation, parameters))
 VORL_GIO_CALL(GDBusNodeInfo *, g_dbus_node_info_new_for_xml, (const gchar *xml_data, GError **error), (xml_data, error))
 VORL_GIO_CALL(void, g_dbus_node_info_unref, (GDBusNodeInfo *info), (info))
