@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
     std::fputs(usage.c_str(), rest.size() > 1 ? stderr : stdout);
     return rest.size() > 1 ? 2 : 0;
   }
+  // As the chooser: a display that never answers ends the check with a line
+  // naming it, before anything asks it.
+  if (const char* display = std::getenv("DISPLAY"); display && *display) {
+    vorl::DisplayDeadline(std::getenv, "vorlcheck", "nothing was checked", 2).AskX(display);
+  }
   // As the chooser: a bus that does not answer is done without, and none is started.
   vorl::DoWithoutASickBus(std::chrono::milliseconds(1000));
   try {
