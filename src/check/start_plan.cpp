@@ -50,7 +50,12 @@ class PlanRecord : public StartLog {
     std::string kept = WithoutRunOnlyFields(event);
     if (!kept.empty()) lines += "vorlboot: " + kept + "\n";
   }
+  void Note(const StartEvent& event) override {
+    events.push_back(event);
+    Note(RecordLine(event));
+  }
   std::string lines;
+  std::vector<StartEvent> events;
 };
 
 // Resolves each entry as the chooser's shell would, and starts nothing.
@@ -66,7 +71,7 @@ class PlanShell : public Shell {
     watched_ = false;
     OpenPlan plan = PlanOpen(program, parameters);
     if (plan.kind == OpenPlan::Kind::Refused) return plan.refusal;
-    record_.Note("started program=" + LogQuoted(program));
+    record_.Note(StartEvent("started").Name("program", program));
     watched_ = wish.tellShown && ShownIsToldHere(Placer(), session_);
     return shell_result::kStarted;
   }
@@ -94,8 +99,9 @@ class PlanMouse : public MouseButtons {
  public:
   PlanMouse(StartLog& record, const Session& session) : record_(record), session_(session) {}
   void SwapMouseButton(bool swap) override {
-    record_.Note(std::string("mouse buttons=") + contract::ButtonsArgument(swap) +
-                 " route=" + MouseRouteName(MouseRouteTakenHere(session_)));
+    record_.Note(StartEvent("mouse")
+                     .Word("buttons", contract::ButtonsArgument(swap))
+                     .Word("route", MouseRouteName(MouseRouteTakenHere(session_))));
   }
 
  private:
@@ -173,6 +179,7 @@ StartPlan PlanStart(const std::string& profile, const MachineAsked& machine) {
   Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
   launcher.StartAsTheCountEnds();
   plan.lines = record.lines;
+  plan.events = std::move(record.events);
   return plan;
 }
 

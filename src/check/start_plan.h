@@ -4,13 +4,17 @@
 // own start sequence, carried out against a shell, a mouse and waits that
 // decide and start nothing.
 #include <string>
+#include <vector>
 
 #include "check/planned_machine.h"
+#include "platform_api/start_event.h"
 
 namespace vorl {
 
 struct StartPlan {
   std::string lines;  // each "vorlboot: …\n"
+  // The start sequence's own events among them, as it yielded them.
+  std::vector<StartEvent> events;
   // 0: planned; 2: the profile named cannot be read.
   int exitStatus = 0;
   std::string error;

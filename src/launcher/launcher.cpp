@@ -38,10 +38,10 @@ std::optional<std::chrono::seconds> AwaitsWindow(const std::string& value) {
 
 void Launcher::BeginStart(StartedBy how) {
   const std::string& name = state_.Selected;
-  record_.Note("start configuration=" + LogQuoted(name) + " by=" + Name(how));
+  record_.Note(StartEvent("start").Name("configuration", name).Word("by", Name(how)));
   if (!ini_.ReadBool(kOptionsSection, kRememberLastKey, false)) return;
   std::string error = lastChoice_.Write(name);
-  if (!error.empty()) record_.Note("not-remembered configuration=" + LogQuoted(name) + " error=" + LogQuoted(error));
+  if (!error.empty()) record_.Note(StartEvent("not-remembered").Name("configuration", name).Name("error", error));
 }
 
 void Launcher::RunConfiguration() {
@@ -51,8 +51,11 @@ void Launcher::RunConfiguration() {
                            : SW_SHOW;
   const std::vector<std::string> keys = ListLaunchEntries(ini_, configuration);
   if (ProfileService::LeftOut left = ini_.KeysLeftOut(configuration); left.count > 0) {
-    record_.Note("left-out configuration=" + LogQuoted(configuration) + " entries=" + std::to_string(left.count) +
-                 " first=" + LogQuoted(left.first) + " why=\"the key list holds 8192 bytes\"");
+    record_.Note(StartEvent("left-out")
+                     .Name("configuration", configuration)
+                     .Word("entries", std::to_string(left.count))
+                     .Name("first", left.first)
+                     .Name("why", "the key list holds 8192 bytes"));
   }
   windowToWaitFor_ = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -69,44 +72,45 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   const bool tellShown = tell.has_value();
   // Read now: an edit made while an earlier entry's box was open counts.
   std::string value = ini_.ReadString(configuration, key, kNone);
-  const std::string where = " entry=" + LogQuoted(key) + " configuration=" + LogQuoted(configuration);
+  // Which entry of which configuration, as every event of it names them.
+  auto about = [&](const char* what) { return StartEvent(what).Name("entry", key).Name("configuration", configuration); };
   if (value == kNone) {
     windowToWaitFor_ = false;
-    record_.Note("passed-over" + where + " value=NONE");
+    record_.Note(about("passed-over").Word("value", "NONE"));
     return;
   }
   std::optional<ParsedEntry> entry = ParseLaunchEntry(value);
   if (!entry) {
     windowToWaitFor_ = false;
-    record_.Note("malformed" + where);
+    record_.Note(about("malformed"));
     dialogs_.MessageDlg(MalformedEntryMessage(key, configuration, wording_), kMalformedEntryHelpContext);
     return;
   }
   const EntryOptions options = ParseEntryOptions(value);
   if (const EntryCondition* unmet = FirstUnmet(options.conditions, here_)) {
     windowToWaitFor_ = false;
-    record_.Note("passed-over" + where + " condition=" + LogQuoted(unmet->word));
+    record_.Note(about("passed-over").Name("condition", unmet->word));
     return;
   }
   // A program that is not there is passed over before any wait for it.
   if (options.optional) {
     if (auto refusal = shell_.RefusalAhead(entry->program, entry->parameters); refusal && OptionalPassesOver(*refusal)) {
       windowToWaitFor_ = false;
-      NoteOptionalNotThere(where, entry->program, *refusal);
+      record_.Note(about("passed-over").Flag("optional").Name("program", entry->program).Word("result", std::to_string(*refusal)));
       return;
     }
   }
-  WaitBefore(options, where);
+  WaitBefore(options, key, configuration);
   WindowWish wish{options.workspace, tellShown, tell};
   std::uint16_t result =
       shell_.ShellExecute(entry->program, entry->parameters, options.showMode.value_or(showMode), wish);
   windowToWaitFor_ = tellShown && result >= 32;
   if (options.optional && OptionalPassesOver(result)) {
-    NoteOptionalNotThere(where, entry->program, result);
+    record_.Note(about("passed-over").Flag("optional").Name("program", entry->program).Word("result", std::to_string(result)));
     return;
   }
   if (result < 32) {
-    record_.Note("refused program=" + LogQuoted(entry->program) + " result=" + std::to_string(result));
+    record_.Note(StartEvent("refused").Name("program", entry->program).Word("result", std::to_string(result)));
   }
   if (result == shell_result::kNoAssociation) {
     dialogs_.MessageDlg(NoAssociationMessage(entry->program, wording_), kNoAssociationHelpContext);
@@ -115,33 +119,30 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   }
 }
 
-void Launcher::NoteOptionalNotThere(const std::string& where, const std::string& program, std::uint16_t result) {
-  record_.Note("passed-over" + where + " optional program=" + LogQuoted(program) + " result=" + std::to_string(result));
-}
-
-void Launcher::WaitBefore(const EntryOptions& options, const std::string& where) {
+void Launcher::WaitBefore(const EntryOptions& options, const std::string& key, const std::string& configuration) {
   const std::chrono::milliseconds timeout = std::chrono::seconds(options.timeoutSeconds);
+  auto of = [&](StartEvent event) { return event.Name("entry", key).Name("configuration", configuration); };
   for (Awaited what : options.after) {
-    const std::string about = std::string(" for=") + AwaitedName(what) + where;
+    auto waitEvent = [&](const char* event) { return of(StartEvent(event).Word("for", AwaitedName(what))); };
     if (what == Awaited::Window && (!windowToWaitFor_ || shell_.LastProgramWindow() == WindowShown::CannotTell)) {
-      record_.Note("not-waited" + about + " why=\"no window of the program before it can be watched\"");
+      record_.Note(waitEvent("not-waited").Name("why", "no window of the program before it can be watched"));
       continue;
     }
     if (Met(what)) continue;
     const auto since = waits_.Now();
-    record_.Note("waiting" + about + " timeout=" + std::to_string(options.timeoutSeconds));
+    record_.Note(waitEvent("waiting").Word("timeout", std::to_string(options.timeoutSeconds)));
     bool met = WaitFor(what, timeout);
-    const std::string ms = " ms=" + Milliseconds(waits_.Now() - since);
+    const std::string ms = Milliseconds(waits_.Now() - since);
     if (met && what == Awaited::Window && shell_.LastProgramWindow() == WindowShown::CannotTell) {
-      record_.Note("not-waited" + about + ms + " why=\"the window of the program before it could not be watched\"");
+      record_.Note(waitEvent("not-waited").Word("ms", ms).Name("why", "the window of the program before it could not be watched"));
     } else {
-      record_.Note(std::string(met ? "waited" : "timed-out") + about + ms);
+      record_.Note(waitEvent(met ? "waited" : "timed-out").Word("ms", ms));
     }
   }
   if (options.delaySeconds > 0) {
     const auto since = waits_.Now();
     Delay(std::chrono::seconds(options.delaySeconds));
-    record_.Note("delayed" + where + " ms=" + Milliseconds(waits_.Now() - since));
+    record_.Note(of(StartEvent("delayed")).Word("ms", Milliseconds(waits_.Now() - since)));
   }
 }
 
@@ -184,7 +185,7 @@ void Launcher::Delay(std::chrono::milliseconds span) {
 void Launcher::ApplySwapMouse() {
   // With no profile to read there is no setting to apply: the user's stays.
   if (!ini_.Readable()) {
-    record_.Note("mouse left-alone why=\"no profile could be read\"");
+    record_.Note(StartEvent("mouse").Flag("left-alone").Name("why", "no profile could be read"));
     return;
   }
   if (!ini_.HoldsASection()) {
@@ -205,7 +206,7 @@ void Launcher::RunCommonConfiguration() {
   std::string common = ini_.ReadString(kOptionsSection, kCommonKey, kNone);
   if (common == kNone) return;
   state_.Selected = common;
-  record_.Note("common configuration=" + LogQuoted(common));
+  record_.Note(StartEvent("common").Name("configuration", common));
   RunConfiguration();
 }
 

@@ -50,8 +50,8 @@ class Launcher {
  private:
   void StartEntry(const std::string& configuration, const std::string& key, int showMode,
                   std::optional<std::chrono::seconds> tell);
-  void WaitBefore(const EntryOptions& options, const std::string& where);
-  void NoteOptionalNotThere(const std::string& where, const std::string& program, std::uint16_t result);
+  // Each wait and the delay, with its events naming the entry `key` of `configuration`.
+  void WaitBefore(const EntryOptions& options, const std::string& key, const std::string& configuration);
   bool Met(Awaited what);
   // Pauses until `what` is met or `limit`, within what is left of the
   // sequence's wait; false when the time ran out first.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "check/start_plan.h"
+#include "platform_api/start_event.h"
 #include "support/chooser_desktop.h"
 #include "support/eventually.h"
 #include "support/recorder_log.h"
@@ -159,6 +160,35 @@ INSTANTIATE_TEST_SUITE_P(Laptop, MachinePower, testing::Values(
     Power{"OnBattery", "0", false, "(on battery)"},
     Power{"OnMains", "1", true, "power=ac holds (on mains power)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The plan's events are the start sequence's, one per record line it yields,
+// each naming its entry, configuration, program and result as fields.
+TEST(PlanEvents, EachNamesWhatItIsAbout) {
+  test::TempDir dir;
+  const auto profile = dir.Write("VORL.INI",
+                                 "[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n[C]\n"
+                                 "n=N,\"/bin/true\" host=no-such-machine\n"
+                                 "m=M,\"/nonexistent/vorl-missing\"\n"
+                                 "t=T,\"/bin/true\" delay=2\n");
+  const StartPlan plan = PlanStart(profile.string());
+  std::vector<std::string> whats;
+  for (const StartEvent& e : plan.events) whats.push_back(e.what());
+  EXPECT_EQ(whats, (std::vector<std::string>{"start", "passed-over", "refused", "delayed", "started", "mouse"}));
+  ASSERT_EQ(plan.events.size(), 6u);
+  EXPECT_EQ(plan.events[1].Value("entry"), "n");
+  EXPECT_EQ(plan.events[1].Value("configuration"), "C");
+  EXPECT_EQ(plan.events[1].Value("condition"), "host=no-such-machine");
+  EXPECT_EQ(plan.events[2].Value("program"), "/nonexistent/vorl-missing");
+  EXPECT_EQ(plan.events[2].Value("result"), "3");
+  EXPECT_EQ(plan.events[4].Value("program"), "/bin/true");
+  // The record's lines are the events' own rendering.
+  std::string rendered;
+  for (const StartEvent& e : plan.events) {
+    const std::string line = WithoutRunOnlyFields(RecordLine(e));
+    if (!line.empty()) rendered += "vorlboot: " + line + "\n";
+  }
+  EXPECT_EQ(rendered, plan.lines);
+}
 
 // One profile, three machines: vorlcheck --plan run here, told another
 // machine's desktops, session kind, name, time of day and power, writes the

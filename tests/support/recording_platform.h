@@ -80,6 +80,7 @@ class RecordingDialogs : public Dialogs {
 class RecordingStartLog : public StartLog {
  public:
   explicit RecordingStartLog(CallLog& log) : log_(log) {}
+  using StartLog::Note;
   void Note(const std::string& event) override { log_.push_back("record " + event); }
 
  private:

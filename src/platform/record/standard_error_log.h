@@ -19,6 +19,7 @@ class StandardErrorLog : public StartLog {
   ~StandardErrorLog() override { End(kRecordEndWait); }
   StandardErrorLog(const StandardErrorLog&) = delete;
   StandardErrorLog& operator=(const StandardErrorLog&) = delete;
+  using StartLog::Note;
   void Note(const std::string& event) override;
   std::size_t Dropped() const { return dropped_; }
   // What is still owed, the rest of a line and how many were dropped, goes

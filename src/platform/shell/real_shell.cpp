@@ -60,7 +60,7 @@ struct AfterStart {
   void Note(const std::string& pid, const std::string& unit) {
     if (noted) return;
     noted = true;
-    record->Note("started program=" + LogQuoted(program) + " pid=" + pid + " unit=" + (unit.empty() ? "none" : unit));
+    record->Note(StartEvent("started").Name("program", program).Word("pid", pid).Word("unit", unit.empty() ? "none" : unit));
   }
 };
 
