@@ -12,7 +12,7 @@ packages=(
   xterm x11-apps zenity xfwm4 dex
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
   mate-settings-daemon-common cinnamon-desktop-data xfconf xfce4-settings xinput fonts-liberation2
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 trayer libfaketime
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 trayer libfaketime fonts-noto-cjk
   qt6-gtk-platformtheme marco tk gedit gnome-text-editor qterminal qt6-tools-dev-tools gnome-terminal firefox-esr
 )
 missing=()

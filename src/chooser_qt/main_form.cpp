@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
 #include <QWindow>
 
 #include "chooser_qt/button_glyphs.h"
+#include "chooser_qt/glyph_button.h"
 #include "chooser_qt/legible_colour.h"
 #include "chooser_qt/program_icon.h"
 #include "framework/library_failure.h"
@@ -28,6 +31,17 @@ namespace vorl {
 namespace {
 
 constexpr const char* kCaption = "Vorl Boot";
+
+// Where a label's line of text stands on, below its top, in whatever faces
+// its text is drawn: the line is centred in the label.
+qreal Baseline(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return 0;
+  return (label.height() - line.height()) / 2 + line.ascent();
+}
 
 // A text of the window in the user's language, where a catalogue has it.
 QString Tr(const char* source) { return QCoreApplication::translate("VorlBoot", source); }
@@ -179,11 +193,14 @@ void TMainForm::BuildControls() {
   // A longer caption pushes the count along rather than under it.
   Label1 = label(GroupBox1, std::max(167, qRound((Label3->x() + Label3->width()) / scale_) + 8), 24,
                  QStringLiteral("XX"));
+  // The count's digits stand on the caption's baseline, whatever face the
+  // caption's script is drawn in (a CJK face is taller than the designed one).
+  Label1->move(Label1->x(), Label3->y() + qRound(Baseline(*Label3) - Baseline(*Label1)));
   // Named by its caption, so that a screen reader reads the count itself too.
   Label3->setBuddy(Label1);
 
   auto button = [&](const QString& text, const QIcon& glyph) {
-    auto* b = new QPushButton(glyph, text, GroupBox1);
+    auto* b = new GlyphButton(glyph, text, GroupBox1);
     b->setFont(labelFont);
     SetTextColour(b, Qt::black);
     b->setIconSize(QSize(Scaled(14), Scaled(14)));
@@ -196,6 +213,7 @@ void TMainForm::BuildControls() {
   PauseBtn = button(Tr("&Pause"), PauseGlyph(palette()));
   ContinueBtn = button(Tr("&Continue"), ContinueGlyph(palette()));
   ContinueBtn->hide();
+  FitWords();
   connect(PauseBtn, &QPushButton::clicked, this,
           [this] { application_.Guard([this] { PauseBtnClick(); }); });
   connect(ContinueBtn, &QPushButton::clicked, this,
@@ -212,6 +230,30 @@ void TMainForm::BuildControls() {
     mirrored_ = true;
   }
   ListBox1->setFocus();
+}
+
+void TMainForm::FitWords() {
+  // The buttons take the width their words and glyph need, with room to
+  // spare on either side, both alike so that one takes the other's place;
+  // the designed width where that is enough (as for English).
+  int buttonWidth = Scaled(89);
+  for (QPushButton* b : {PauseBtn, ContinueBtn}) buttonWidth = std::max(buttonWidth, b->sizeHint().width() + Scaled(6));
+  // The group box grows where its contents need it, and the window where
+  // the group box does, each about its middle.
+  const int inside = Scaled(8);
+  int groupWidth = std::max({GroupBox1->width(), buttonWidth + 2 * inside,
+                             Label1->x() + Label1->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + inside});
+  if (groupWidth > width() - 2 * inside) setFixedSize(groupWidth + 2 * inside, height());
+  if (groupWidth != GroupBox1->width() || width() != Scaled(366)) {
+    const int grown = width() - Scaled(366);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label4, ListBox1}) w->move(w->x() + grown / 2, w->y());
+    GroupBox1->setGeometry((width() - groupWidth) / 2, GroupBox1->y(), groupWidth, GroupBox1->height());
+  }
+  if (buttonWidth != PauseBtn->width() || groupWidth != Scaled(225)) {
+    for (QPushButton* b : {PauseBtn, ContinueBtn}) {
+      b->setGeometry((groupWidth - buttonWidth) / 2, b->y(), buttonWidth, b->height());
+    }
+  }
 }
 
 void TMainForm::SetCaption(QLabel* label, const std::string& text) {

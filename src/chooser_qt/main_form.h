@@ -58,6 +58,8 @@ class TMainForm : public QWidget, private CountdownView {
 
  private:
   void BuildControls();
+  // Widens what the words of the language need, and no more.
+  void FitWords();
   void CentreOnScreen();
   void AddRow(const std::string& name);
   // RememberLast: the last configuration started, if still a row, is highlighted and selected.

@@ -248,35 +248,40 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RealHand, testing::Values(
 namespace vorl {
 namespace {
 
-class RealWindow : public test::ChooserDesktopTest {};
+class RealWindow : public test::ChooserDesktopTest {
+ protected:
+  // The keyboard alone, through XTest: the list shows its focus; Tab takes it
+  // to Pause, and `key` then pauses and continues the count, the focus
+  // staying on whichever of the two buttons is shown.
+  void PauseAndContinueBy(const char* key) {
+    auto record = dir_.path() / "record.txt";
+    dir_.Write("config/VORL.INI", "[Options]\nCountdown=5\nDefault=A\n[Configurations]\n1=A\n"
+                                 "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
+    test::X11Look look(server_.display());
+    pid_t program = test::StartChooser();
+    ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
+    Chooser chooser(look.get(), look.Titled("Vorl Boot").front());
+    ASSERT_EQ(test::RunTool({"xdotool", "windowactivate", "--sync", chooser.Id()}), 0);
+    ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0 && chooser.FocusDots(0) > 8; }, 3000))
+        << "no focus frame on the highlighted row: " << chooser.FocusDots(0);
+    ASSERT_EQ(test::RunTool({"xdotool", "key", "Tab", key}), 0);
+    EXPECT_TRUE(Eventually([&] { return chooser.FocusDots(0) == 0; }, 2000)) << "the list still shows the focus";
+    std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    int status = 0;
+    ASSERT_NE(waitpid(program, &status, WNOHANG), program) << "the count was not paused";
+    EXPECT_FALSE(std::filesystem::exists(record));
+    ASSERT_EQ(test::RunTool({"xdotool", "key", key}), 0);
+    ASSERT_TRUE(Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+        << "the count did not continue";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(test::FirstArguments(test::ReadStartRecords(record)), std::vector<std::string>{"a"});
+  }
+};
 
-// The keyboard alone, through XTest: the list shows its focus; Tab takes it to
-// Pause, and Space then pauses and continues the count, the focus staying on
-// whichever of the two buttons is shown.
-TEST_F(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) {
-  auto record = dir_.path() / "record.txt";
-  dir_.Write("config/VORL.INI", "[Options]\nCountdown=5\nDefault=A\n[Configurations]\n1=A\n"
-                               "[A]\na=A,\"" + test::RecorderPath() + " a\"\n");
-  test::X11Look look(server_.display());
-  pid_t program = test::StartChooser();
-  ASSERT_TRUE(Eventually([&] { return look.Titled("Vorl Boot").size() == 1; }));
-  Chooser chooser(look.get(), look.Titled("Vorl Boot").front());
-  ASSERT_EQ(test::RunTool({"xdotool", "windowactivate", "--sync", chooser.Id()}), 0);
-  ASSERT_TRUE(Eventually([&] { return chooser.HighlightedRow() == 0 && chooser.FocusDots(0) > 8; }, 3000))
-      << "no focus frame on the highlighted row: " << chooser.FocusDots(0);
-  ASSERT_EQ(test::RunTool({"xdotool", "key", "Tab", "space"}), 0);
-  EXPECT_TRUE(Eventually([&] { return chooser.FocusDots(0) == 0; }, 2000)) << "the list still shows the focus";
-  std::this_thread::sleep_for(std::chrono::milliseconds(6000));
-  int status = 0;
-  ASSERT_NE(waitpid(program, &status, WNOHANG), program) << "the count was not paused";
-  EXPECT_FALSE(std::filesystem::exists(record));
-  ASSERT_EQ(test::RunTool({"xdotool", "key", "space"}), 0);
-  ASSERT_TRUE(Eventually([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
-      << "the count did not continue";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(test::FirstArguments(test::ReadStartRecords(record)), std::vector<std::string>{"a"});
-}
+TEST_F(RealWindow, TheListShowsItsFocusAndSpaceTogglesTheCount) { PauseAndContinueBy("space"); }
+TEST_F(RealWindow, EnterTogglesTheCountAsSpaceDoes) { PauseAndContinueBy("Return"); }
+TEST_F(RealWindow, TheKeypadsEnterTogglesTheCountAsSpaceDoes) { PauseAndContinueBy("KP_Enter"); }
 
 TEST_F(RealWindow, TitlesIconAndAFrameCentredOnTheScreenThenCloseStartsNothing) {
   auto record = dir_.path() / "record.txt";
