@@ -141,6 +141,10 @@ and vorlcheck(1).
         <translation>after=window، لكن لا يبدأ هنا أي برنامج قبله مباشرة: لا شيء يُنتظر</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window، لكن لا يمكن مراقبة نافذة البرنامج الذي قبله هنا: لا شيء يُنتظر</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>ينتظر علبة النظام (%1 ث على الأكثر، ثم يبدأ على أي حال)</translation>
     </message>

@@ -135,6 +135,10 @@ VORL.INI(5) und vorlcheck(1).
         <translation>after=window, aber hier startet direkt davor kein Programm: es gibt nichts, worauf gewartet werden kann</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, aber das Fenster des Programms davor kann hier nicht beobachtet werden: es gibt nichts, worauf gewartet werden kann</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>wartet auf einen Infobereich (System Tray) (höchstens %1 s, dann startet es trotzdem)</translation>
     </message>

@@ -135,6 +135,10 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>after=window, pero aquí no se inicia ningún programa justo antes: no hay nada que esperar</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, pero aquí no se puede vigilar la ventana del programa anterior: no hay nada que esperar</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>espera una bandeja del sistema (como mucho %1 s; después se inicia de todos modos)</translation>
     </message>

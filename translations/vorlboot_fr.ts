@@ -135,6 +135,10 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>after=window, mais aucun programme ne démarre juste avant ici : rien à attendre</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, mais la fenêtre du programme qui le précède ne peut pas être surveillée ici : rien à attendre</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>attend une zone de notification (au plus %1 s, puis démarre quand même)</translation>
     </message>

@@ -135,6 +135,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>after=window, ma qui nessun programma si avvia subito prima: non c'è nulla da attendere</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, ma qui la finestra del programma precedente non può essere osservata: non c'è nulla da attendere</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>attende un'area di notifica (al massimo %1 s, poi si avvia comunque)</translation>
     </message>

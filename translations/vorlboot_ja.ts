@@ -134,6 +134,10 @@ and vorlcheck(1).
         <translation>after=window ですが、ここではこの直前に起動するプログラムがありません: 待つ対象がありません</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window ですが、ここでは直前のプログラムのウィンドウを見張れません: 待つものはありません</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>システムトレイを待ちます (最大 %1 秒、その後は構わず起動)</translation>
     </message>

@@ -135,6 +135,10 @@ VORL.INI(5) en vorlcheck(1).
         <translation>after=window, maar hier start er vlak ervoor geen programma: er is niets om op te wachten</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, maar het venster van het programma ervoor kan hier niet worden gevolgd: er is niets om op te wachten</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>wacht op een systeemvak (hoogstens %1 s, start daarna toch)</translation>
     </message>

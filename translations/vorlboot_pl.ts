@@ -135,6 +135,10 @@ i vorlcheck(1).
         <translation>after=window, ale tutaj tuż przed nim nie uruchamia się żaden program: nie ma na co czekać</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, ale okna programu przed nim nie da się tu obserwować: nie ma na co czekać</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>czeka na zasobnik systemowy (najwyżej %1 s, potem i tak się uruchamia)</translation>
     </message>

@@ -135,6 +135,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>after=window, mas aqui nenhum programa é iniciado logo antes: não há o que esperar</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, mas a janela do programa anterior não pode ser observada aqui: não há o que esperar</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>espera uma bandeja do sistema (no máximo %1 s; depois inicia assim mesmo)</translation>
     </message>

@@ -135,6 +135,10 @@ VORL.INI(5) и vorlcheck(1).
         <translation>after=window, но здесь непосредственно перед ним не запускается ни одна программа: ждать нечего</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, но окно предыдущей программы здесь нельзя отследить: ждать нечего</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>ждёт системный лоток (не более %1 с, затем всё равно запускается)</translation>
     </message>

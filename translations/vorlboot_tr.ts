@@ -135,6 +135,10 @@ ve vorlcheck(1).
         <translation>after=window, ama burada hemen öncesinde hiçbir program başlamıyor: beklenecek bir şey yok</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window, ancak önceki programın penceresi burada izlenemiyor: beklenecek bir şey yok</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>bir sistem tepsisini bekler (en çok %1 sn, sonra yine de başlar)</translation>
     </message>

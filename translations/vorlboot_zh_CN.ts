@@ -134,6 +134,10 @@ and vorlcheck(1).
         <translation>after=window，但此处紧挨在它之前没有程序启动：没有可等待的对象</translation>
     </message>
     <message>
+        <source>after=window, but the window of the program before it cannot be watched here: nothing to wait for</source>
+        <translation>after=window，但此处无法监视它前面那个程序的窗口：无需等待</translation>
+    </message>
+    <message>
         <source>waits for a system tray (at most %1 s, then starts anyway)</source>
         <translation>等待系统托盘（最多 %1 秒，之后照常启动）</translation>
     </message>

@@ -102,12 +102,16 @@ std::string Describe(const OpenPlan& plan, const Words& say) {
 }
 
 // The options of an entry, as the start will follow them.
-std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere, bool programBefore,
+// What the entry before leaves to wait for: no program, or one whose window
+// the placer here cannot watch (no X display), or one watched.
+enum class WindowBefore { None, Unwatched, Watched };
+
+std::string DescribeOptions(const EntryOptions& o, const std::string& workspacesHere, WindowBefore before,
                             const Words& say) {
   std::vector<std::string> parts;
   for (Awaited what : o.after) {
-    if (what == Awaited::Window && !programBefore) {
-      parts.push_back(say(t::kWindowWithNothingBefore));
+    if (what == Awaited::Window && before != WindowBefore::Watched) {
+      parts.push_back(say(before == WindowBefore::None ? t::kWindowWithNothingBefore : t::kWindowNotWatched));
       continue;
     }
     const char* about = what == Awaited::Tray      ? t::kWaitsForTray
@@ -283,7 +287,7 @@ class Reporter {
 
   void Configuration(const std::string& name, const char* role, bool applyMouse) {
     if (applyMouse && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
-    programBefore_ = false;
+    windowBefore_ = WindowBefore::None;
     out_ << "\n" << say_(t::kConfiguration, {Quoted(name)});
     if (*role) out_ << " " << say_(role);
     if (applyMouse) out_ << say_(t::kComma) << say_(MouseAtStart(name));
@@ -330,8 +334,8 @@ class Reporter {
       Warn(say_.Counted(t::kEntryCut, *length, {k, c, std::to_string(kMaxText)}));
     }
     out_ << "  " << key << ": ";
-    const bool programBefore = programBefore_;
-    programBefore_ = false;
+    const WindowBefore before = windowBefore_;
+    windowBefore_ = WindowBefore::None;
     if (value == kNone) {
       out_ << say_(t::kNoneSkipped) << "\n";
       return;
@@ -347,7 +351,7 @@ class Reporter {
     OpenPlan plan = PlanOpen(entry->program, entry->parameters);
     out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
     EntryOptions options = ParseEntryOptions(value);
-    if (std::string described = DescribeOptions(options, WorkspacesHere(), programBefore, say_); !described.empty()) {
+    if (std::string described = DescribeOptions(options, WorkspacesHere(), before, say_); !described.empty()) {
       out_ << "    " << say_(t::kOptions, {described}) << "\n";
     }
     for (const std::string& word : options.unknown) Warn(say_(t::kNoOption, {k, c, Quoted(word)}));
@@ -378,7 +382,8 @@ class Reporter {
       ++boxes_;
       return;
     }
-    programBefore_ = true;
+    // As the chooser's shell asks it of the placer.
+    windowBefore_ = ShownIsToldHere(Placer(), here_.session()) ? WindowBefore::Watched : WindowBefore::Unwatched;
     out_ << "    " << Describe(plan, say_);
     if (plan.kind == OpenPlan::Kind::Program) {
       out_ << say_(t::kComma) << (plan.arguments.size() > 1 ? say_(t::kArguments, {Arguments(plan.arguments, 1)})
@@ -434,7 +439,7 @@ class Reporter {
   PlannedMachine& here_;
   std::ostringstream out_;
   std::vector<std::string> warnings_;
-  bool programBefore_ = false;  // the entry before starts a program
+  WindowBefore windowBefore_ = WindowBefore::None;  // what the entry before starts
   std::optional<std::string> kept_;
   mutable std::optional<WindowPlacer> placer_;
   mutable std::optional<GnomeExtension> gnome_;  // none where GNOME Shell was not asked

@@ -35,6 +35,8 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kWithFiles, "with:%1")                                                                                            \
   X(kNoFiles, "no files")                                                                                             \
   X(kWindowWithNothingBefore, "after=window, but no program starts just before it here: nothing to wait for")        \
+  X(kWindowNotWatched,                                                                                                \
+    "after=window, but the window of the program before it cannot be watched here: nothing to wait for")             \
   X(kWaitsForTray, "waits for a system tray (at most %1 s, then starts anyway)")                                      \
   X(kWaitsForNetwork, "waits for the network (at most %1 s, then starts anyway)")                                     \
   X(kWaitsForWindow, "waits for the first window of the program before it (at most %1 s, then starts anyway)")       \
