@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>مثلًا: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>التحذيرات</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>الخطة</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>تحذيرات vorlchec&amp;k</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>خطة النقر المزدوج على الإعداد المحدد (&amp;b)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>لا توجد تحذيرات.</translation>
+    </message>
 </context>
 </TS>

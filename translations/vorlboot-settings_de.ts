@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>zum Beispiel: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>Warnungen von vorlchec&amp;k</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>Plan eines Doppelklicks auf die gewählte Konfiguration (&amp;b)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
+    </message>
 </context>
 </TS>

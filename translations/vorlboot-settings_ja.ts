@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>例: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>vorlcheck の警告(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>選んだ構成をダブルクリックしたときの計画(&amp;B)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>警告はありません。</translation>
+    </message>
 </context>
 </TS>

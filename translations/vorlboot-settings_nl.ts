@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>bijvoorbeeld: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Waarschuwingen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>Waarschuwingen van vorlchec&amp;k</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>Plan van een du&amp;bbelklik op de gekozen configuratie</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Geen waarschuwingen.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>na przykład: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>Ostrzeżenia vorlchec&amp;k</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>Plan dwukliknięcia wybranej konfiguracji (&amp;b)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Brak ostrzeżeń.</translation>
+    </message>
 </context>
 </TS>

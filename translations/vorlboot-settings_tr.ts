@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>örneğin: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Uyarılar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>vorlchec&amp;k uyarıları</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>Seçili yapılandırmaya çift tıklamanın planı (&amp;b)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Uyarı yok.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,25 @@
         <source>for example: after=network delay=5 minimized optional desktop=GNOME</source>
         <translation>例如: after=network delay=5 minimized optional desktop=GNOME</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Warnings of vorlchec&amp;k</source>
+        <translation>vorlcheck 的警告(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Plan of a dou&amp;ble click on the selected configuration</source>
+        <translation>双击所选配置时的计划(&amp;B)</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>没有警告。</translation>
+    </message>
 </context>
 </TS>

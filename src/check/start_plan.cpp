@@ -145,7 +145,7 @@ std::string WithoutRunOnlyFields(const std::string& event) {
   return out;
 }
 
-StartPlan PlanStart(const std::string& profile, const MachineAsked& machine) {
+StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, const std::optional<std::string>& chosen) {
   StartPlan plan;
   PlanRecord record;
   RealProfileService service([&record](const std::string& path, const std::string& why) {
@@ -170,14 +170,22 @@ StartPlan PlanStart(const std::string& profile, const MachineAsked& machine) {
   ProgramState state;
   RealLastChoice last(std::getenv);
   std::size_t rows = 0;
-  state.Selected = SelectedWhenTheCountEnds(ini, last, rows);
+  state.Selected = chosen ? *chosen : SelectedWhenTheCountEnds(ini, last, rows);
   PlannedMachine here(machine, std::getenv);
   PlanShell shell(record, here.session());
   PlanMouse mouse(record, here.session());
   NoBoxes boxes;
   PlanWaits waits;
   Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
-  launcher.StartAsTheCountEnds();
+  if (chosen) {
+    // As the window's double click: the mouse setting before the programs.
+    launcher.BeginStart(StartedBy::DoubleClick);
+    launcher.ApplySwapMouse();
+    launcher.RunConfiguration();
+    launcher.RunCommonConfiguration();
+  } else {
+    launcher.StartAsTheCountEnds();
+  }
   plan.lines = record.lines;
   plan.events = std::move(record.events);
   return plan;

@@ -3,6 +3,7 @@
 // run can know (pids, units, times, how a wait ends) left out: the chooser's
 // own start sequence, carried out against a shell, a mouse and waits that
 // decide and start nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct StartPlan {
 };
 
 // `profile` empty: the file the chooser would read. `machine`: what is
-// planned otherwise than here.
-StartPlan PlanStart(const std::string& profile, const MachineAsked& machine = {});
+// planned otherwise than here. `chosen`: the start a double click on that
+// configuration makes, instead of the count's.
+StartPlan PlanStart(const std::string& profile, const MachineAsked& machine = {},
+                    const std::optional<std::string>& chosen = std::nullopt);
 
 // A record line's event without its run-only fields (pid=, unit=, ms=,
 // helper-pid=); empty for a line only a run can write (how a wait ended).

@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/message_languages.h"
+#include "app/translations.h"
 #include "check/profile_report.h"
 #include "contract/command_line.h"
 #include "platform/ini/profile_file.h"
 #include "platform/record/standard_error_log.h"
+#include "platform/session/session_bus.h"
 #include "settings/profile_session.h"
 #include "settings/settings_window.h"
 #include "settings/tr.h"
@@ -50,8 +53,15 @@ int main(int argc, char** argv) {
                           vorl::Tr("The profile is left as it is: %1.").arg(QString::fromStdString(refusal)));
     return 1;
   }
+  // vorlcheck's warnings in vorlcheck's words, from the chooser's catalogue.
+  const vorl::Translations chooser{vorl::MessageLanguages(std::getenv)};
+  vorl::ReportLanguage language = [&chooser](const char* english, int count) {
+    return chooser.Text("vorlcheck", english, count);
+  };
+  // As vorlcheck: a bus that does not answer is done without, and none is started.
+  vorl::DoWithoutASickBus(std::chrono::milliseconds(1000));
   vorl::ProfileSession session(std::move(found));
-  vorl::SettingsWindow window(session);
+  vorl::SettingsWindow window(session, language);
   window.show();
   return QApplication::exec();
 }

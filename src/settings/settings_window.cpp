@@ -20,6 +20,7 @@
 #include "profile/profile_names.h"
 #include "profile_edit/configurations.h"
 #include "settings/entries_panel.h"
+#include "settings/outlook_panel.h"
 #include "settings/tr.h"
 
 namespace vorl {
@@ -48,7 +49,7 @@ void FillNames(QComboBox* box, const std::vector<EditedProfile::Key>& rows, cons
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(ProfileSession& session) : session_(session) {
+SettingsWindow::SettingsWindow(ProfileSession& session, ReportLanguage language) : session_(session) {
   setWindowTitle(Tr("Vorl Boot Settings") + QStringLiteral("[*]"));
   auto* central = new QWidget;
   setCentralWidget(central);
@@ -63,6 +64,8 @@ SettingsWindow::SettingsWindow(ProfileSession& session) : session_(session) {
   BuildConfigurations(columns);
   entries_ = new EntriesPanel(session_, [this] { Edited(); });
   layout->addWidget(entries_, 1);
+  outlook_ = new OutlookPanel(session_.CopyPath(), std::move(language));
+  layout->addWidget(outlook_, 1);
 
   auto* buttons = new QDialogButtonBox;
   QPushButton* save = buttons->addButton(QDialogButtonBox::Save);
@@ -115,9 +118,13 @@ void SettingsWindow::BuildOptions(QBoxLayout* into) {
   }
   for (auto [box, key] : {std::pair{default_, kDefaultKey}, std::pair{common_, kCommonKey}}) {
     // Written when the user has chosen or typed a name, not at every key.
-    connect(box, &QComboBox::activated, this, [setOption, box = box, key = key](int) { setOption(key, S(box->currentText())); });
-    connect(box->lineEdit(), &QLineEdit::editingFinished, this,
-            [setOption, box = box, key = key] { setOption(key, S(box->currentText())); });
+    // Leaving the field unchanged writes nothing, not even the default.
+    auto chosen = [this, setOption, box = box, key = key] {
+      const std::string name = S(box->currentText());
+      if (name != session_.Ini().ReadString(kOptionsSection, key, kNone)) setOption(key, name);
+    };
+    connect(box, &QComboBox::activated, this, chosen);
+    connect(box->lineEdit(), &QLineEdit::editingFinished, this, chosen);
   }
 }
 
@@ -194,6 +201,7 @@ void SettingsWindow::Refresh() {
   down_->setEnabled(any && SelectedRow() + 1 < static_cast<int>(rows.size()));
   swapMouse_->setChecked(any && ini.ReadBool(SelectedName(), kSwapMouseKey, false));
   entries_->Show(any ? SelectedName() : std::string());
+  outlook_->Changed(any ? SelectedName() : std::string());
   filling_ = false;
 }
 

@@ -4,6 +4,7 @@
 // from the chooser's reader, so they show what the chooser will read.
 #include <QMainWindow>
 
+#include "check/report_texts.h"
 #include "settings/profile_session.h"
 
 class QBoxLayout;
@@ -18,7 +19,8 @@ namespace vorl {
 
 class SettingsWindow : public QMainWindow {
  public:
-  explicit SettingsWindow(ProfileSession& session);
+  // `language`: vorlcheck's words for its warnings, in the user's language.
+  SettingsWindow(ProfileSession& session, ReportLanguage language);
   // Writes the profile; tells the user why not when it cannot.
   bool Save();
 
@@ -58,6 +60,7 @@ class SettingsWindow : public QMainWindow {
   QCheckBox* swapMouse_ = nullptr;
   QLabel* where_ = nullptr;
   class EntriesPanel* entries_ = nullptr;
+  class OutlookPanel* outlook_ = nullptr;
 };
 
 }  // namespace vorl

@@ -92,6 +92,25 @@ subprocess.run(["xdotool", "type", "--delay", "60", "Gamma"], check=True)
 keys("Return")
 eventually("Gamma was not added", lambda: rows.childCount == 3 and rows.getChildAtIndex(2).name == "Gamma")
 
+# vorlcheck's warnings and plan follow the edits as they are made.
+
+
+def page(name):
+    node = named(name)
+    return node.queryText().getText(0, -1) if node is not None else ""
+
+
+eventually("the warnings do not name the word Beta's entry gets wrong",
+           lambda: '"soon" is no option' in page("Warnings"))
+keys("alt+f", "ctrl+a")
+subprocess.run(["xdotool", "type", "--delay", "40", "Nowhere"], check=True)
+keys("Tab")
+eventually("a Default that names no row was not warned of", lambda: '"Nowhere"' in page("Warnings"))
+keys("alt+f", "ctrl+a")
+subprocess.run(["xdotool", "type", "--delay", "40", "Beta"], check=True)
+keys("Tab")
+eventually("the warning stayed once Default was mended", lambda: '"Nowhere"' not in page("Warnings"))
+
 # A program for Gamma, typed in the entry dialog; a word the chooser would
 # pass over is named while it is there.
 keys("alt+t")
@@ -121,6 +140,9 @@ keys("Return")
 programs = named("Programs", S.ROLE_LIST)
 eventually("the program was not listed",
            lambda: programs.childCount == 1 and programs.getChildAtIndex(0).name == 'Program1: Clock,"xclock" delay=5')
+
+eventually("the plan is not of a double click on Gamma with its program",
+           lambda: 'configuration="Gamma"' in page("Plan") and "xclock" in page("Plan"))
 
 # An unsaved change asks; Escape in the question keeps the window open.
 keys("Escape")

@@ -26,7 +26,7 @@ mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 # A profile with what an editor must keep: a comment, a blank line, an
 # unknown section, CR LF line ends, spacing around the '='.
-printf '; my start-up\r\n[Options]\r\nCountdown = 10\r\nDefault=Beta\r\n\r\n[Configurations]\r\n1=Alpha\r\n2=Beta\r\n\r\n[Beta]\r\nClock=Clock,"xclock"\r\n\r\n[Mine]\r\nkept=as it is\r\n' \
+printf '; my start-up\r\n[Options]\r\nCountdown = 10\r\nDefault=Beta\r\n\r\n[Configurations]\r\n1=Alpha\r\n2=Beta\r\n\r\n[Beta]\r\nClock=Clock,"xclock" soon\r\n\r\n[Mine]\r\nkept=as it is\r\n' \
   >"$work/config/VORL.INI"
 cp "$work/config/VORL.INI" "$work/before.ini"
 run() {  # run PYTHON_STEP: the window with the reader driving it
