@@ -8,7 +8,7 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils shared-mime-info desktop-file-utils openbox
   xdotool wmctrl dbus-daemon dbus-x11 libglib2.0-bin
   dpkg-dev lintian debootstrap imagemagick x11-utils mandoc appstream libkf5config-bin python3-gi
-  mutter xwayland weston qt6-wayland kwin-wayland python3-dbus gnome-shell python3-dbusmock
+  mutter xwayland weston qt6-wayland kwin-wayland kwin-x11 python3-dbus gnome-shell python3-dbusmock
   xterm x11-apps zenity xfwm4 dex
   systemd dbus-user-session dconf-gsettings-backend gsettings-desktop-schemas python3-xdg sway
   mate-settings-daemon-common cinnamon-desktop-data xfconf xfce4-settings xinput fonts-liberation2

@@ -331,15 +331,23 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  // The window manager's frame is known once the window is first exposed:
-  // centre the frame, not the client area, then.
-  if (event->type() == QEvent::Expose && watched == windowHandle() && !centredWithFrame_) {
-    centredWithFrame_ = true;
-    windowHandle()->removeEventFilter(this);
-    if (!windowHandle()->frameMargins().isNull()) CentreOnScreen();
-    // After the first frame: reading the images first costs the window a
-    // millisecond and a half before it can show.
-    QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
+  if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+    if (event->type() == QEvent::Expose && !iconAsked_) {
+      iconAsked_ = true;
+      // After the first frame: reading the images first costs the window a
+      // millisecond and a half before it can show.
+      QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
+    }
+    // The window manager's frame is known once the window is first exposed:
+    // centre the frame, not the client area, then. A frame still being
+    // made (KWin's, 1 x 1 as the window is first exposed) measures less
+    // than the window: wait for the frame's next move.
+    const QMargins frame = windowHandle()->frameMargins();
+    const bool made = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    if (iconAsked_ && made) {
+      windowHandle()->removeEventFilter(this);
+      if (!frame.isNull()) CentreOnScreen();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -78,7 +78,7 @@ class TMainForm : public QWidget, private CountdownView {
   double scale_ = 1.0;
   bool mirrored_ = false;  // placed right to left: labels keep their right edge
   bool shownOnce_ = false;
-  bool centredWithFrame_ = false;
+  bool iconAsked_ = false;
   QScreen* screen_ = nullptr;  // the monitor the window is centred on
   StartedBy startedBy_ = StartedBy::DoubleClick;
   std::unique_ptr<Launcher> launcher_;
