@@ -30,6 +30,7 @@
 #include "platform/xdg/autostart_programs.h"
 #include "platform/session/session_bus.h"
 #include "check/planned_machine.h"
+#include "check/start_plan.h"
 #include "platform/session/session_units.h"
 #include "platform/shell/minimize_watcher.h"
 #include "platform/shell/window_placer.h"
@@ -191,6 +192,16 @@ std::string MouseSettingHere(const Session& session, const Words& say) {
   return say(t::kMouseFallsBack, {way, say(DescribeMouseFallback(here.fallback)), instead});
 }
 
+// What the start sequence did with an entry, the last of its events that
+// says: passed over, malformed, refused or started.
+StartEvent Outcome(const std::vector<StartEvent>& events) {
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    const std::string& what = it->what();
+    if (what == "passed-over" || what == "malformed" || what == "refused" || what == "started") return *it;
+  }
+  return StartEvent("none");
+}
+
 class Reporter {
  public:
   Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc, const Words& say,
@@ -296,6 +307,8 @@ class Reporter {
       out_ << "  " << say_(t::kNoSuchSection) << "\n";
       return;
     }
+    // What the start sequence does with each entry, as it would run it.
+    planned_ = PlanConfiguration(ini_, name, here_);
     TStringList keys = ListLaunchEntries(ini_, name);
     if (keys.empty()) out_ << "  " << say_(t::kNoEntries) << "\n";
     for (const std::string& key : keys) {
@@ -334,14 +347,16 @@ class Reporter {
       Warn(say_.Counted(t::kEntryCut, *length, {k, c, std::to_string(kMaxText)}));
     }
     out_ << "  " << key << ": ";
+    const std::vector<StartEvent>& events = planned_[{configuration, key}];
+    const StartEvent outcome = Outcome(events);
     const WindowBefore before = windowBefore_;
     windowBefore_ = WindowBefore::None;
-    if (value == kNone) {
+    if (outcome.what() == "passed-over" && outcome.Value("value") == kNone) {
       out_ << say_(t::kNoneSkipped) << "\n";
       return;
     }
     auto entry = ParseLaunchEntry(value);
-    if (!entry) {
+    if (outcome.what() == "malformed" || !entry) {
       std::string message = MalformedEntryMessage(key, configuration, boxWording_);
       out_ << value << "\n    " << say_(t::kNotStartedBox) << "\n" << BoxLines(message);
       Warn(say_(t::kMalformed, {k, c}));
@@ -351,7 +366,12 @@ class Reporter {
     OpenPlan plan = PlanOpen(entry->program, entry->parameters);
     out_ << entry->program << (entry->parameters ? " " + *entry->parameters : "") << "\n";
     EntryOptions options = ParseEntryOptions(value);
-    if (std::string described = DescribeOptions(options, WorkspacesHere(), before, say_); !described.empty()) {
+    // The wait for a window the plan could not make: nothing before it, or nothing watched.
+    auto notWaited = [&](const StartEvent& e) { return e.what() == "not-waited" && e.Value("for") == "window"; };
+    const WindowBefore waited = std::any_of(events.begin(), events.end(), notWaited)
+                                    ? (before == WindowBefore::None ? WindowBefore::None : WindowBefore::Unwatched)
+                                    : WindowBefore::Watched;
+    if (std::string described = DescribeOptions(options, WorkspacesHere(), waited, say_); !described.empty()) {
       out_ << "    " << say_(t::kOptions, {described}) << "\n";
     }
     for (const std::string& word : options.unknown) Warn(say_(t::kNoOption, {k, c, Quoted(word)}));
@@ -362,28 +382,26 @@ class Reporter {
     }
     if (!options.conditions.empty()) {
       out_ << "    " << say_(t::kConditions, {DescribeConditions(options.conditions, here_, say_)}) << "\n";
-      if (const EntryCondition* unmet = FirstUnmet(options.conditions, here_)) {
-        out_ << "    " << say_(t::kPassedOverNow, {unmet->word}) << "\n";
+      if (auto unmet = outcome.Value("condition"); outcome.what() == "passed-over" && unmet) {
+        out_ << "    " << say_(t::kPassedOverNow, {*unmet}) << "\n";
         return;
       }
     }
     WarnIfAutostarted(plan, k, c);
-    const std::string result = std::to_string(plan.refusal);
-    if (plan.kind == OpenPlan::Kind::Refused && options.optional && OptionalPassesOver(plan.refusal)) {
-      out_ << "    " << say_(t::kOptionalPassedOver, {result, say_(shell_result::Meaning(plan.refusal))}) << "\n";
+    const std::string result = outcome.Value("result").value_or("");
+    const std::uint16_t refusal = static_cast<std::uint16_t>(std::atoi(result.c_str()));
+    if (outcome.what() == "passed-over" && outcome.Flagged("optional")) {
+      out_ << "    " << say_(t::kOptionalPassedOver, {result, say_(shell_result::Meaning(refusal))}) << "\n";
       return;
     }
-    if (plan.kind == OpenPlan::Kind::Refused) {
-      std::string box = plan.refusal == shell_result::kNoAssociation
-                ? NoAssociationMessage(entry->program, boxWording_)
-                : ShellErrorMessage(plan.refusal, entry->program, boxWording_);
-      out_ << "    " << say_(t::kResultBox, {result, say_(shell_result::Meaning(plan.refusal))}) << "\n"
-           << BoxLines(box);
+    if (outcome.what() == "refused") {
+      std::string box = refusal == shell_result::kNoAssociation ? NoAssociationMessage(entry->program, boxWording_)
+                                                                : ShellErrorMessage(refusal, entry->program, boxWording_);
+      out_ << "    " << say_(t::kResultBox, {result, say_(shell_result::Meaning(refusal))}) << "\n" << BoxLines(box);
       ++boxes_;
       return;
     }
-    // As the chooser's shell asks it of the placer.
-    windowBefore_ = ShownIsToldHere(Placer(), here_.session()) ? WindowBefore::Watched : WindowBefore::Unwatched;
+    windowBefore_ = WindowBefore::Unwatched;  // a program starts before the next entry
     out_ << "    " << Describe(plan, say_);
     if (plan.kind == OpenPlan::Kind::Program) {
       out_ << say_(t::kComma) << (plan.arguments.size() > 1 ? say_(t::kArguments, {Arguments(plan.arguments, 1)})
@@ -439,7 +457,8 @@ class Reporter {
   PlannedMachine& here_;
   std::ostringstream out_;
   std::vector<std::string> warnings_;
-  WindowBefore windowBefore_ = WindowBefore::None;  // what the entry before starts
+  WindowBefore windowBefore_ = WindowBefore::None;  // whether the entry before starts a program
+  EntryEvents planned_;  // the configuration under way's, as its start would yield them
   std::optional<std::string> kept_;
   mutable std::optional<WindowPlacer> placer_;
   mutable std::optional<GnomeExtension> gnome_;  // none where GNOME Shell was not asked

@@ -52,10 +52,16 @@ class PlanRecord : public StartLog {
   }
   void Note(const StartEvent& event) override {
     events.push_back(event);
+    if (!entry.first.empty()) byEntry[entry].push_back(event);
     Note(RecordLine(event));
+  }
+  void EntryBegins(const std::string& key, const std::string& configuration) override {
+    entry = {configuration, key};
   }
   std::string lines;
   std::vector<StartEvent> events;
+  std::pair<std::string, std::string> entry;  // configuration and key of the entry under way
+  EntryEvents byEntry;
 };
 
 // Resolves each entry as the chooser's shell would, and starts nothing.
@@ -143,6 +149,19 @@ std::string WithoutRunOnlyFields(const std::string& event) {
     out += (out.empty() ? "" : " ") + field;
   }
   return out;
+}
+
+EntryEvents PlanConfiguration(const TIniFile& ini, const std::string& configuration, PlannedMachine& here) {
+  PlanRecord record;
+  ProgramState state;
+  state.Selected = configuration;
+  PlanShell shell(record, here.session());
+  PlanMouse mouse(record, here.session());
+  NoBoxes boxes;
+  PlanWaits waits;
+  Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
+  launcher.RunConfiguration();
+  return std::move(record.byEntry);
 }
 
 StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, const std::optional<std::string>& chosen) {

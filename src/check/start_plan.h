@@ -4,10 +4,13 @@
 // own start sequence, carried out against a shell, a mouse and waits that
 // decide and start nothing.
 #include <optional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/planned_machine.h"
+#include "framework/ini_file.h"
 #include "platform_api/start_event.h"
 
 namespace vorl {
@@ -20,6 +23,13 @@ struct StartPlan {
   int exitStatus = 0;
   std::string error;
 };
+
+// Each entry's events, by configuration and key.
+using EntryEvents = std::map<std::pair<std::string, std::string>, std::vector<StartEvent>>;
+
+// What the chooser's start sequence does with each entry of `configuration`
+// when it runs it, as a plan: no program starts, no box shows.
+EntryEvents PlanConfiguration(const TIniFile& ini, const std::string& configuration, PlannedMachine& here);
 
 // `profile` empty: the file the chooser would read. `machine`: what is
 // planned otherwise than here. `chosen`: the start a double click on that

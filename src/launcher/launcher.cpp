@@ -70,6 +70,7 @@ void Launcher::RunConfiguration() {
 void Launcher::StartEntry(const std::string& configuration, const std::string& key,
                           int showMode, std::optional<std::chrono::seconds> tell) {
   const bool tellShown = tell.has_value();
+  record_.EntryBegins(key, configuration);
   // Read now: an edit made while an earlier entry's box was open counts.
   std::string value = ini_.ReadString(configuration, key, kNone);
   // Which entry of which configuration, as every event of it names them.

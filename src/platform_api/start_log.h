@@ -17,6 +17,9 @@ class StartLog {
   virtual void Note(const std::string& event) = 0;
   // One event of the start sequence; its record line unless a record keeps events.
   virtual void Note(const StartEvent& event) { Note(RecordLine(event)); }
+  // The events that follow, up to the next call, are of entry `key` of
+  // `configuration`; the record's text does not show it.
+  virtual void EntryBegins(const std::string& /*key*/, const std::string& /*configuration*/) {}
 
   // A record that keeps nothing, for the parts of a program that have none.
   static StartLog& None();

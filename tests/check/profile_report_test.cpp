@@ -29,7 +29,8 @@ std::filesystem::path CheckDir() {
     fs::copy(kSourceDir, to, fs::copy_options::recursive);
     fs::permissions(to, fs::perms(0755));
     for (const auto& entry : fs::recursive_directory_iterator(to)) {
-      fs::permissions(entry.path(), fs::perms(entry.is_directory() ? 0755 : 0644));
+      const bool runs = entry.is_directory() || entry.path().extension() == ".sh";
+      fs::permissions(entry.path(), fs::perms(runs ? 0755 : 0644));
     }
     return to;
   }();
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"range", "cases/range.ini", 1},
     ReportCase{"documents", "cases/documents.ini", 1},
     ReportCase{"options", "cases/options.ini", 0},
-    ReportCase{"mistakes", "cases/mistakes.ini", 0},
+    ReportCase{"mistakes", "cases/mistakes.ini", 1},
     ReportCase{"empty", "cases/empty.ini", 0},
     ReportCase{"no_section", "cases/no-section.ini", 0},
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
