@@ -85,6 +85,11 @@ void NetworkProbe::WatchManager(const std::string& owner) {
   watchedOwner_ = owner;
 }
 
+void NetworkProbe::SystemBusSilent() {
+  record_.Note("no-answer party=\"system bus\" address=" + LogQuoted(systemBusAddress_) +
+               " limit-ms=" + std::to_string(kSystemBusLimit.count()));
+}
+
 std::optional<std::string> NetworkProbe::ManagerOwner() {
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
@@ -108,10 +113,10 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
     if (systemBusTried_) return Manager::Absent;
     systemBusTried_ = true;
     g_autofree char* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
-    if (address) systemBus_ = ConnectBusWithin(address, kSystemBusLimit);
-    if (!systemBus_ && address) {
-      record_.Note("no-answer party=\"system bus\" address=" + LogQuoted(address) +
-                   " limit-ms=" + std::to_string(kSystemBusLimit.count()));
+    if (address) {
+      systemBusAddress_ = address;
+      systemBus_ = ConnectBusWithin(address, kSystemBusLimit);
+      if (!systemBus_) SystemBusSilent();
     }
     if (!systemBus_) return Manager::Absent;
   }
@@ -120,6 +125,7 @@ NetworkProbe::Manager NetworkProbe::AskNetworkManager() {
   if (managerNews_) managerNews_->Take();
   const std::optional<std::string> owner = ManagerOwner();
   if (!owner) {
+    if (!g_dbus_connection_is_closed(systemBus_)) SystemBusSilent();
     managerNews_.reset();
     g_clear_object(&systemBus_);
     return Manager::Absent;

@@ -41,12 +41,15 @@ class NetworkProbe {
   // NetworkManager's changes told from `owner` alone, and its name's owner
   // changes from the bus; asked again whenever the owner changes.
   void WatchManager(const std::string& owner);
+  // Told once: the bus is not asked again.
+  void SystemBusSilent();
 
   StartLog& record_;
   _GDBusConnection* systemBus_ = nullptr;
   // Asked once: a bus or a NetworkManager that did not answer is not asked
   // again on every look; the routes tell from then on.
   bool systemBusTried_ = false;
+  std::string systemBusAddress_;
   bool managerSilent_ = false;
   std::unique_ptr<BusNews> managerNews_;
   std::string watchedOwner_;
