@@ -19,6 +19,11 @@ constexpr std::chrono::milliseconds kAskAgain{150};
 // and then passes over the first one. Within the same few at once a while.
 constexpr std::chrono::milliseconds kAskSoon{16};
 constexpr int kAtOnceInAWhile = 4;
+// Shown again this soon after it first went iconic, a window is its
+// program's doing (pluma and gedit present their window once more as they
+// finish starting, later on a loaded machine): made iconic again. Later,
+// shown again is the user's choice.
+constexpr std::chrono::seconds kProgramsOwnWhile{5};
 
 }  // namespace
 
@@ -423,8 +428,15 @@ void Iconifier::OnWindowProperty(const xcb_property_notify_event_t& e) {
     return;
   }
   if (e.atom == wmState_ && e.state == XCB_PROPERTY_NEW_VALUE) {
+    const auto now = Clock::now();
     for (Target& t : targets_) {
-      if (t.done && t.chosen == e.window && t.ask.iconify && State(e.window) == kNormalState) t.released = true;
+      if (!t.done || t.chosen != e.window || !t.ask.iconify || State(e.window) != kNormalState) continue;
+      if (now - t.firstIconic < kProgramsOwnWhile) {
+        t.done = false;
+        t.iconicSince = {};
+      } else {
+        t.released = true;
+      }
     }
     Managed(e.window);
   } else if (e.atom == wmHints_ && marked_.count(e.window) && marked_[e.window].iconic) {
@@ -495,6 +507,7 @@ void Iconifier::Forget(xcb_window_t w) {
     t.chosen = 0;
     t.done = false;
     t.iconicSince = {};
+    t.firstIconic = {};
     reopened = true;
   }
   if (!reopened) return;
@@ -556,6 +569,7 @@ bool Iconifier::IconicSettled(Target& t, Clock::time_point now, bool mappedAgain
   if (state == static_cast<int>(kIconicState)) {
     if (t.iconicSince == Clock::time_point{}) {
       t.iconicSince = now;
+      if (t.firstIconic == Clock::time_point{}) t.firstIconic = now;
       // Its dialogs that came while it was still shown go with it now.
       for (xcb_window_t dialog : dialogs_[t.chosen]) {
         if (State(dialog) == kNormalState) RequestIconic(dialog);

@@ -5,7 +5,8 @@
 // or its client leader's) is the program's, or when the process that owns
 // it is the program or a descendant, or was started with the program's id.
 // A matching window not yet mapped is marked to be mapped iconic, so that it
-// never shows; one mapped normal is asked to iconify until it is and stays so.
+// never shows; one mapped normal is asked to iconify until it is and stays so,
+// and again where its program shows it again within its first seconds.
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
@@ -67,6 +68,7 @@ class Iconifier {
     bool released = false;  // shown again after it was done: the user's now, never reconsidered
     bool told = false;
     Clock::time_point iconicSince{};
+    Clock::time_point firstIconic{};  // when its window first went iconic
     Clock::time_point lastRequest{};
     Clock::time_point lastDesktopRequest{};
     Clock::time_point lastLook{};  // its window last looked at

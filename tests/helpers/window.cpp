@@ -7,7 +7,9 @@
 // later, as a program started to its tray does when the user clicks it.
 // --question also shows a dialog "argv[1]-question", transient for the main
 // window, at once, as vlc asks its first-start question; --question-later
-// shows it once the main window is iconic.
+// shows it once the main window is iconic. --map-again maps its window
+// again 1 s after it went iconic, as pluma presents its window once more
+// when it has finished starting, and then says so in VORL_MAPPED_AGAIN.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -53,11 +55,12 @@ static void WaitUntilIconic(xcb_connection_t* c, xcb_window_t w) {
 
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window";
-  bool withStartupId = true, splash = false, toTray = false, question = false, later = false;
+  bool withStartupId = true, splash = false, toTray = false, question = false, later = false, again = false;
   for (int i = 2; i < argc; ++i) {
     withStartupId = withStartupId && std::strcmp(argv[i], "--no-startup-id") != 0;
     splash = splash || std::strcmp(argv[i], "--splash") == 0;
     toTray = toTray || std::strcmp(argv[i], "--to-tray") == 0;
+    again = again || std::strcmp(argv[i], "--map-again") == 0;
     later = later || std::strcmp(argv[i], "--question-later") == 0;
     question = question || later || std::strcmp(argv[i], "--question") == 0;
   }
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
     xcb_flush(c);
     usleep(1000000);
     xcb_map_window(c, w);
+    xcb_flush(c);
+  } else if (again) {
+    xcb_window_t w = Show(c, title, withStartupId);
+    WaitUntilIconic(c, w);
+    usleep(1000000);
+    xcb_map_window(c, w);
+    const uint32_t yes = 1;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "VORL_MAPPED_AGAIN"), XCB_ATOM_CARDINAL, 32, 1, &yes);
     xcb_flush(c);
   } else if (question) {
     xcb_window_t main = Show(c, title, withStartupId);

@@ -1,10 +1,13 @@
 // The programs people start at login, started minimised by the real chooser
 // under each of openbox, xfwm4 and marco, five times each: every start comes
 // right after the chooser's own window was destroyed on the same display,
-// whose id the server gives out again. Every main window ends iconic.
+// whose id the server gives out again. Every main window ends iconic, on a
+// loaded machine too.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -114,6 +117,40 @@ class LoginPrograms
     return path.string();
   }
 
+  // Starts the program minimised through the chooser kRuns times; each
+  // start's main window is looked at `after` it went iconic. How many ended
+  // iconic, and `missed` says how the others ended.
+  int IconicRuns(std::string& missed, std::chrono::milliseconds after = std::chrono::milliseconds(700)) {
+    test::X11Look x(server_.display());
+    int iconic = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      std::string parameters = Parameters(run);
+      dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nStartMinimized=1\nDefault=C\n[Configurations]\n1=C\n"
+                                    "[C]\np=P,\"" + Program() + (parameters.empty() ? "" : " " + parameters) + "\"\n");
+      pid_t chooser = test::StartChooser(dir_.path() / "chooser.err");
+      if (test::WaitForEnd(chooser, std::chrono::seconds(60)) != 0) {
+        missed += " run " + std::to_string(run) + ": the chooser failed: " + test::ReadFile(dir_.path() / "chooser.err");
+        continue;
+      }
+      xcb_window_t w = 0;
+      Eventually([&] {
+        auto found = MainWindows(x);
+        return !found.empty() && x.State(w = found.front()) != 0;
+      }, 30000);
+      if (w) Eventually([&] { return x.State(w) == 3; }, 10000);
+      // Still so a while later: not mapped again.
+      std::this_thread::sleep_for(after);
+      int state = w ? x.State(w) : 0;
+      if (state == 3) {
+        ++iconic;
+      } else {
+        missed += " run " + std::to_string(run) + " ended in state " + std::to_string(state) + ";";
+      }
+      EndPrograms();
+    }
+    return iconic;
+  }
+
   test::Xvfb server_;
   test::TempDir dir_;
   std::optional<test::PrivateSessionBus> bus_;
@@ -122,33 +159,51 @@ class LoginPrograms
 TEST_P(LoginPrograms, EndIconicEveryTimeAfterTheChoosersWindowWasDestroyed) {
   test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
   ASSERT_TRUE(wm.ok());
-  test::X11Look x(server_.display());
-  int iconic = 0;
   std::string missed;
-  for (int run = 0; run < kRuns; ++run) {
-    std::string parameters = Parameters(run);
-    dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nStartMinimized=1\nDefault=C\n[Configurations]\n1=C\n"
-                                  "[C]\np=P,\"" + Program() + (parameters.empty() ? "" : " " + parameters) + "\"\n");
-    pid_t chooser = test::StartChooser(dir_.path() / "chooser.err");
-    ASSERT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(60)), 0) << test::ReadFile(dir_.path() / "chooser.err");
-    xcb_window_t w = 0;
-    Eventually([&] {
-      auto found = MainWindows(x);
-      return !found.empty() && x.State(w = found.front()) != 0;
-    }, 30000);
-    if (w) Eventually([&] { return x.State(w) == 3; }, 10000);
-    // Still so a while later: not mapped again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    int state = w ? x.State(w) : 0;
-    if (state == 3) {
-      ++iconic;
-    } else {
-      missed += " run " + std::to_string(run) + " ended in state " + std::to_string(state) + ";";
-    }
-    EndPrograms();
-  }
-  EXPECT_EQ(iconic, kRuns) << missed << " (1 normal, 0 no main window managed within 30 s)";
+  EXPECT_EQ(IconicRuns(missed), kRuns) << missed << " (1 normal, 0 no main window managed within 30 s)";
 }
+
+// pluma presents its window once more as it finishes starting, on a loaded
+// machine well after the window went iconic. With as many busy loops of the
+// test's own as the machine has processors, every start still ends iconic,
+// and stays so past the time pluma takes to finish.
+class UnderLoad : public LoginPrograms {
+ protected:
+  void SetUp() override {
+    LoginPrograms::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (long i = 0, n = sysconf(_SC_NPROCESSORS_ONLN); i < n; ++i) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        for (volatile unsigned long spin = 0;; spin = spin + 1) {
+        }
+      }
+      if (pid > 0) busy_.push_back(pid);
+    }
+  }
+  void TearDown() override {
+    for (pid_t pid : busy_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    LoginPrograms::TearDown();
+  }
+  std::vector<pid_t> busy_;
+};
+
+TEST_P(UnderLoad, EveryStartEndsIconic) {
+  test::WindowManager wm(server_.display(), std::get<0>(GetParam()));
+  ASSERT_TRUE(wm.ok());
+  std::string missed;
+  EXPECT_EQ(IconicRuns(missed, std::chrono::seconds(2)), kRuns) << missed << " (1 normal, 0 no main window)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, UnderLoad, testing::Combine(
+    testing::Values(WindowManagerKind::Marco),
+    testing::Values(LoginProgram{"Pluma", "pluma", "", "pluma", ""})),
+    [](const auto& info) {
+      return test::WindowManagerName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
 
 std::string WmName(WindowManagerKind kind);
 

@@ -122,6 +122,34 @@ TEST_F(Minimized, AWindowWithdrawnByItsProgramAndShownAgainIsLeftShown) {
   EndWindows(look, {"tray"});
 }
 
+// A program that shows its window once more a second after it went iconic,
+// as pluma does when it has finished starting: made iconic again, under each
+// window manager.
+class ShownAgain : public Minimized, public testing::WithParamInterface<test::WindowManager::Kind> {};
+
+TEST_P(ShownAgain, ByItsProgramSoonAfterItIsMadeIconicAgain) {
+  test::WindowManager wm(server_.display(), GetParam());
+  ASSERT_TRUE(wm.ok());
+  test::X11Look look(server_.display());
+  {
+    RealShell shell(kHelper, 30000);
+    ASSERT_EQ(shell.ShellExecute(kWindow, std::string("again --map-again"), SW_SHOWMINIMIZED), 33);
+    xcb_window_t w = 0;
+    ASSERT_TRUE(Eventually([&] { return look.State(w = look.Find("again")) == 3; }));
+    const xcb_atom_t mappedAgain = look.Atom("VORL_MAPPED_AGAIN");
+    ASSERT_TRUE(Eventually([&] { return !look.Values(w, mappedAgain, XCB_ATOM_CARDINAL).empty(); }));
+    EXPECT_TRUE(Eventually([&] { return look.State(w) == 3; })) << "left shown";
+    usleep(700000);
+    EXPECT_EQ(look.State(w), 3) << "shown again";
+  }
+  EndWindows(look, {"again"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, ShownAgain,
+                         testing::Values(test::WindowManager::Kind::Openbox, test::WindowManager::Kind::Xfwm4,
+                                         test::WindowManager::Kind::Marco),
+                         [](const auto& info) { return test::WindowManagerName(info.param); });
+
 TEST_F(Minimized, ShownProgramsStayNormalAndNothingIsWatched) {
   test::WindowManager wm(server_.display());
   ASSERT_TRUE(wm.ok());
