@@ -197,3 +197,36 @@ waitfor 20 sh -c "gdbus call --session --dest org.gnome.Shell --object-path /org
 check
 says "StartMinimized:" "is installed but not on: gnome-extensions enable $uuid"
 echo "turned off again, vorlcheck says how to turn it on"
+
+# A Shell that says the extension is on and then never answers a request:
+# the first program costs one call's limit, the others none, and all start.
+kill "$shell"; wait "$shell" 2>/dev/null || true
+/usr/bin/python3 -c '
+import dbus, dbus.service, dbus.mainloop.glib
+from gi.repository import GLib
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+bus = dbus.SessionBus()
+class Shell(dbus.service.Object):
+    @dbus.service.method("org.gnome.Shell.Extensions", in_signature="s", out_signature="a{sv}")
+    def GetExtensionInfo(self, uuid):
+        return {"state": dbus.Double(1.0)}
+class Placer(dbus.service.Object):
+    @dbus.service.method("org.vorlboot.Placer", in_signature="ubuu", out_signature="",
+                         async_callbacks=("reply", "error"))
+    def Place(self, pid, minimize, workspace, limit, reply, error):
+        print("asked", pid, flush=True)
+name = dbus.service.BusName("org.gnome.Shell", bus)
+shell, placer = Shell(bus, "/org/gnome/Shell"), Placer(bus, "/org/vorlboot/Placer")
+print("owned", flush=True)
+GLib.timeout_add_seconds(120, lambda: GLib.MainLoop().quit())
+GLib.MainLoop().run()' >"$work/stall.out" 2>&1 &
+pids+=($!)
+waitfor 20 grep -q owned "$work/stall.out" || { cat "$work/stall.out"; fail "the stalling Shell did not take its name"; }
+began=$(date +%s%N)
+start 'StartMinimized=1\n' 'a=A,"weston-terminal"\nb=B,"weston-terminal"\nc=C,"weston-terminal"\n'
+took=$(( ($(date +%s%N) - began) / 1000000 ))
+[ ${#started[@]} -eq 3 ] || fail "beside a Shell that does not answer the chooser did not start the three programs"
+[ "$(grep -c 'helper-passed-over helper=gnome-shell' "$work/chooser.err")" -eq 3 ] || fail "the record does not pass each program over"
+[ "$(grep -c '^asked ' "$work/stall.out")" -eq 1 ] || fail "a Shell that did not answer was asked again: $(cat "$work/stall.out")"
+[ "$took" -lt 10000 ] || fail "the start took $took ms beside a Shell that does not answer"
+echo "beside a Shell that does not answer the three programs started in $took ms, the Shell asked once, each passed over in the record"
