@@ -95,9 +95,9 @@ TEST(ProfileChangedUnderTheWindow, TruncatedOrDeletedBeforeTheStartStartsNothing
     else h.WriteProfile("");
     h.timer.Fire();
     h.timer.Fire();
-    // An empty profile is still one: its configuration has no SwapMouse, so
-    // the buttons are restored. With none at all the user's setting stays.
-    EXPECT_EQ(h.log, remove ? CallLog{} : CallLog{"mouse normal"});
+    // An empty profile holds no section, so as with none at all the user's
+    // setting stays.
+    EXPECT_EQ(h.log, CallLog{});
     EXPECT_TRUE(h.application.TerminateRequested());
   }
 }
@@ -112,7 +112,7 @@ TEST(ProfileChangedUnderTheWindow, ChangedWhileAnErrorBoxIsOpen) {
   };
   const CallLog expected[] = {
       {"open first", "open refused", "box 31 "},
-      {"open first", "open refused", "box 31 ", "mouse normal"},
+      {"open first", "open refused", "box 31 "},
       {"open first", "open refused", "box 31 ", "open edited", "mouse normal"},
   };
   for (std::size_t i = 0; i < std::size(changes); ++i) {
