@@ -411,8 +411,8 @@ and vorlcheck(1).
         <translation>المدخل %1 في %2: ‏%3 خارج النطاق (delay و timeout من 0 إلى 3600، و workspace من 1 إلى 1000)؛ ويتخطاه المنتقي</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>المدخل %1 في %2: تتعذّر قراءة قيمة %3 (تأخذ desktop= و not-desktop= و host= أسماءً مفصولة بـ ';'، و session= القيمة x11 أو wayland، و hours= الصيغة H1-H2 حيث H من 0 إلى 24، و power= القيمة ac)؛ ويتخطاه المنتقي</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>المدخل %1 في %2: تتعذّر قراءة قيمة %3 (تأخذ desktop= و not-desktop= و host= أسماءً مفصولة بـ ';'، و session= القيمة x11 أو wayland، و hours= الصيغة H1-H2 حيث H من 0 إلى 24، و power= القيمة ac): فيُسقط المنتقي الشرط، فيبدأ المدخل في كل مكان</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -554,10 +554,6 @@ and vorlcheck(1).
         <translation>لا يوجد Default: يُبرز الصف الأول، لكن عند انتهاء العد لا تبدأ أي تهيئة (Common فقط)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>لبدء واحدة، أضف Default=NAME إلى [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>لبدء واحدة، أضف Default=NAME إلى [Options]، مثلًا Default=%1</translation>
     </message>
@@ -606,10 +602,39 @@ and vorlcheck(1).
         <translation>يعرض المنتقي "خطأ في التحقق من النطاق." ثم نافذة فارغة لا تبدأ شيئًا.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>القيمة Default ‏%1 لا تطابق أي صف ولا تسمّي أي قسم: عند انتهاء العد لا تبدأ أي تهيئة</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>القيمة Default ‏%1 لا تطابق أي صف ولا تسمّي أي قسم: عند انتهاء العد لا تبدأ أي تهيئة (إلا Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>لا توجد صفوف ولا Default: تعدّ النافذة تنازليًا فوق قائمة فارغة ثم لا تبدأ شيئًا</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>لا توجد صفوف ولا Default: تعدّ النافذة تنازليًا فوق قائمة فارغة ثم لا تبدأ إلا Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>لا يوجد في [Options] مفتاح %1: المنتقي لا يقرؤه</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>هل تقصد %1؟</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>المدخل %1 في %2: تُكتب أسماء أسطح المكتب في XDG هكذا: %3 (يُقبل %4 هنا بأي حالة أحرف؛ وتقرؤه برامج أخرى كما كُتب)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -617,7 +642,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>الاستخدام: vorlcheck [--plan] [ملف-التعريف]
 يقرأ ملف التعريف الذي سيقرؤه المنتقي (أو الملف المحدد)، ولا يبدأ شيئًا ولا يغيّر
 شيئًا، ويطبع ما سيفعله المنتقي. حالة الخروج: 0 سيبدأ دون مربع خطأ، 1 سيُظهر البدء
-مربع خطأ، 2 تتعذّر قراءة ملف التعريف.
+مربع خطأ، 2 تتعذّر قراءة ملف التعريف،
+3 سيبدأ دون مربع خطأ لكن في التقرير تحذيرات.
   --plan  يطبع بدلًا من ذلك الأسطر التي سيحويها سجل البدء لو انتهى العد الآن،
           دون أرقام العمليات والوحدات والأوقات.
   --help, --version

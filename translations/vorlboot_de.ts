@@ -397,8 +397,8 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Eintrag %1 von %2: %3 liegt außerhalb des Bereichs (delay und timeout 0 bis 3600, workspace 1 bis 1000); die Startauswahl übergeht sie</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>Eintrag %1 von %2: der Wert von %3 ist nicht lesbar (desktop=, not-desktop= und host= nehmen durch ';' getrennte Namen, session= x11 oder wayland, hours= H1-H2 mit H von 0 bis 24, power= ac); die Startauswahl übergeht ihn</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>Eintrag %1 von %2: der Wert von %3 ist nicht lesbar (desktop=, not-desktop= und host= nehmen durch ';' getrennte Namen, session= x11 oder wayland, hours= H1-H2 mit H von 0 bis 24, power= ac): die Startauswahl lässt die Bedingung weg, der Eintrag startet also überall</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ VORL.INI(5) und vorlcheck(1).
         <translation>es gibt kein Default: die erste Zeile ist hervorgehoben, aber wenn der Countdown endet, startet keine Konfiguration (nur Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>um eine zu starten, fügen Sie Default=NAME zu [Options] hinzu</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>um eine zu starten, fügen Sie Default=NAME zu [Options] hinzu, zum Beispiel Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Die Startauswahl zeigt „Bereichsüberprüfungsfehler.“ und dann ein leeres Fenster, das nichts startet.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 entspricht keiner Zeile und nennt keinen Abschnitt: wenn der Countdown endet, startet keine Konfiguration</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 entspricht keiner Zeile und nennt keinen Abschnitt: wenn der Countdown endet, startet keine Konfiguration (nur Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>es gibt keine Zeilen und kein Default: das Fenster zählt über einer leeren Liste herunter und startet dann nichts</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>es gibt keine Zeilen und kein Default: das Fenster zählt über einer leeren Liste herunter und startet dann nur Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] hat keinen Schlüssel %1: die Startauswahl liest ihn nicht</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>Eintrag %1 von %2: XDG schreibt Arbeitsumgebungen %3 (%4 gilt hier in jeder Schreibweise; andere Programme lesen es, wie es dasteht)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -600,7 +625,7 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 Liest das Profil, das die Startauswahl lesen würde (oder PROFIL), startet nichts,
 ändert nichts und gibt aus, was die Startauswahl tun würde. Rückgabewert: 0 sie würde
 ohne Fehlermeldung starten, 1 ein Start würde eine zeigen, 2 das Profil ist
-nicht lesbar.
+nicht lesbar, 3 sie würde ohne Fehlermeldung starten, doch der Bericht warnt.
   --plan  gibt stattdessen die Zeilen aus, die das Startprotokoll der Startauswahl
           hätte, wenn der Countdown jetzt abliefe, ohne PIDs, Units und Zeiten.
   --help, --version

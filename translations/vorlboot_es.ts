@@ -397,8 +397,8 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>entrada %1 de %2: %3 está fuera de rango (delay y timeout de 0 a 3600, workspace de 1 a 1000); el selector la pasa por alto</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>entrada %1 de %2: no se puede leer el valor de %3 (desktop=, not-desktop= y host= llevan nombres separados por ';', session= x11 o wayland, hours= H1-H2 con H de 0 a 24, power= ac); el selector la pasa por alto</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>entrada %1 de %2: no se puede leer el valor de %3 (desktop=, not-desktop= y host= llevan nombres separados por ';', session= x11 o wayland, hours= H1-H2 con H de 0 a 24, power= ac): el selector omite la condición, así que la entrada se inicia en todas partes</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>no hay Default: la primera fila está resaltada, pero al acabar la cuenta atrás no se inicia ninguna configuración (solo Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>para iniciar una, añada Default=NAME a [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>para iniciar una, añada Default=NAME a [Options], por ejemplo Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>El selector muestra «Error de comprobación de rango.» y luego una ventana vacía que no inicia nada.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 no coincide con ninguna fila ni nombra ninguna sección: al terminar la cuenta no se inicia ninguna configuración</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 no coincide con ninguna fila ni nombra ninguna sección: al terminar la cuenta no se inicia ninguna configuración (solo Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>no hay filas ni Default: la ventana hace la cuenta atrás sobre una lista vacía y luego no inicia nada</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>no hay filas ni Default: la ventana hace la cuenta atrás sobre una lista vacía y luego inicia solo Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] no tiene la clave %1: el selector no la lee</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>¿quería decir %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>entrada %1 de %2: XDG escribe los nombres de escritorio %3 (%4 vale aquí en mayúsculas o minúsculas; otros programas lo leen tal cual)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -599,7 +624,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>uso: vorlcheck [--plan] [PERFIL]
 Lee el perfil que leería el selector (o PERFIL), no inicia nada, no cambia
 nada y muestra lo que haría el selector. Estado de salida: 0 se iniciaría sin
-cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil.
+cuadro de error, 1 un inicio mostraría uno, 2 no se puede leer el perfil,
+3 se iniciaría sin cuadro de error, pero el informe tiene advertencias.
   --plan  muestra en su lugar las líneas que tendría el registro de inicio del
           selector si la cuenta terminara ahora, sin pid, unidades ni horas.
   --help, --version

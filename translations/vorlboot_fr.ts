@@ -397,8 +397,8 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>entrée %1 de %2 : %3 est hors limites (delay et timeout de 0 à 3600, workspace de 1 à 1000) ; le sélecteur l’ignore</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>entrée %1 de %2 : la valeur de %3 est illisible (desktop=, not-desktop= et host= prennent des noms séparés par ';', session= x11 ou wayland, hours= H1-H2 avec H de 0 à 24, power= ac) ; le sélecteur l’ignore</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>entrée %1 de %2 : la valeur de %3 est illisible (desktop=, not-desktop= et host= prennent des noms séparés par ';', session= x11 ou wayland, hours= H1-H2 avec H de 0 à 24, power= ac) : le sélecteur laisse la condition de côté, l’entrée démarre donc partout</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>il n’y a pas de Default : la première ligne est en surbrillance, mais à la fin du décompte aucune configuration ne démarre (seulement Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>pour en lancer une, ajoutez Default=NAME à [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>pour en lancer une, ajoutez Default=NAME à [Options], par exemple Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>Le sélecteur affiche « Erreur de vérification de plage. » puis une fenêtre vide qui ne lance rien.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 ne correspond à aucune ligne et ne nomme aucune section : à la fin du décompte, aucune configuration ne démarre</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 ne correspond à aucune ligne et ne nomme aucune section : à la fin du décompte, aucune configuration ne démarre (seulement Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>il n’y a ni ligne ni Default : la fenêtre décompte sur une liste vide puis ne lance rien</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>il n’y a ni ligne ni Default : la fenêtre décompte sur une liste vide puis ne lance que Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] n’a pas de clé %1 : le sélecteur ne la lit pas</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>entrée %1 de %2 : XDG écrit les noms de bureau %3 (%4 est accepté ici quelle que soit la casse ; d’autres programmes le lisent tel qu’écrit)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -599,7 +624,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>utilisation : vorlcheck [--plan] [PROFIL]
 Lit le profil que le sélecteur lirait (ou PROFIL), ne lance rien, ne modifie rien,
 et affiche ce que ferait le sélecteur. Code de sortie : 0 il démarrerait sans boîte
-d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible.
+d’erreur, 1 un démarrage en afficherait une, 2 le profil est illisible,
+3 il démarrerait sans boîte d’erreur, mais le rapport a des avertissements.
   --plan  affiche à la place les lignes qu’aurait le journal de démarrage du
           sélecteur si le décompte se terminait maintenant, sans pid, unités ni heures.
   --help, --version

@@ -397,8 +397,8 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>voce %1 di %2: %3 è fuori intervallo (delay e timeout da 0 a 3600, workspace da 1 a 1000); il selettore la ignora</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>voce %1 di %2: il valore di %3 non è leggibile (desktop=, not-desktop= e host= vogliono nomi separati da ';', session= x11 o wayland, hours= H1-H2 con H da 0 a 24, power= ac); il selettore la ignora</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>voce %1 di %2: il valore di %3 non è leggibile (desktop=, not-desktop= e host= vogliono nomi separati da ';', session= x11 o wayland, hours= H1-H2 con H da 0 a 24, power= ac): il selettore tralascia la condizione, quindi la voce si avvia ovunque</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>non c'è Default: la prima riga è evidenziata, ma allo scadere del conto alla rovescia non si avvia alcuna configurazione (solo Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>per avviarne una, aggiunga Default=NAME a [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>per avviarne una, aggiunga Default=NAME a [Options], per esempio Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>Il selettore mostra «Errore di controllo dell’intervallo.» e poi una finestra vuota che non avvia nulla.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 non corrisponde ad alcuna riga e non nomina alcuna sezione: alla fine del conto non si avvia alcuna configurazione</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 non corrisponde ad alcuna riga e non nomina alcuna sezione: alla fine del conto non si avvia alcuna configurazione (solo Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>non ci sono righe né Default: la finestra fa il conto alla rovescia su un elenco vuoto e poi non avvia nulla</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>non ci sono righe né Default: la finestra fa il conto alla rovescia su un elenco vuoto e poi avvia solo Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] non ha la chiave %1: il selettore non la legge</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>intendevi %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>voce %1 di %2: XDG scrive i nomi dei desktop %3 (%4 qui vale in maiuscolo o minuscolo; altri programmi lo leggono così com’è scritto)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -600,7 +625,7 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 Legge il profilo che leggerebbe il selettore (o PROFILO), non avvia nulla, non
 modifica nulla e stampa ciò che farebbe il selettore. Stato di uscita: 0 si
 avvierebbe senza riquadri di errore, 1 un avvio ne mostrerebbe uno, 2 il profilo
-non è leggibile.
+non è leggibile, 3 si avvierebbe senza riquadri di errore, ma il rapporto ha avvisi.
   --plan  stampa invece le righe che avrebbe il registro di avvio del selettore
           se il conto finisse ora, senza pid, unità e orari.
   --help, --version

@@ -394,8 +394,8 @@ and vorlcheck(1).
         <translation>%2 のエントリ %1: %3 は範囲外です (delay と timeout は 0〜3600、workspace は 1〜1000)。選択画面はこれを無視します</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>%2 のエントリ %1: %3 の値が読めません (desktop=、not-desktop=、host= は ';' 区切りの名前、session= は x11 か wayland、hours= は H1-H2 で H は 0〜24、power= は ac)。選択画面はこれを無視します</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>%2 のエントリ %1: %3 の値が読めません (desktop=、not-desktop=、host= は ';' 区切りの名前、session= は x11 か wayland、hours= は H1-H2 で H は 0〜24、power= は ac)。選択画面はこの条件を外すため、このエントリはどこでも起動します</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -532,10 +532,6 @@ and vorlcheck(1).
         <translation>Default がありません: 最初の行が強調表示されますが、カウントダウンが終わっても構成は起動しません (Common のみ)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>起動させるには [Options] に Default=NAME を追加してください</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>起動させるには [Options] に Default=NAME を追加してください (例: Default=%1)</translation>
     </message>
@@ -584,10 +580,39 @@ and vorlcheck(1).
         <translation>選択画面は 「範囲チェック エラー。」 を表示し、その後何も起動しない空のウィンドウを出します。</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 はどの行とも一致せず、どのセクションも指していません。カウントダウンが終わっても構成は起動しません</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 はどの行とも一致せず、どのセクションも指していません。カウントダウンが終わっても構成は起動しません (Common のみ)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>行も Default もありません。ウィンドウは空の一覧でカウントダウンし、その後何も起動しません</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>行も Default もありません。ウィンドウは空の一覧でカウントダウンし、その後 Common だけを起動します</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] にキー %1 はありません。選択画面はこれを読みません</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>%1 のことですか?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>%2 のエントリ %1: XDG のデスクトップ名は %3 と書きます (%4 はここでは大文字小文字を問わず通じますが、他のプログラムは書かれたとおりに読みます)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -595,7 +620,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>使い方: vorlcheck [--plan] [プロファイル]
 選択画面が読むプロファイル (または指定のプロファイル) を読み、何も起動も変更もせず、
 選択画面の動作を表示します。終了ステータス: 0 エラーボックスなしで起動、
-1 起動するとエラーボックスが出る、2 プロファイルが読めない。
+1 起動するとエラーボックスが出る、2 プロファイルが読めない、
+3 エラーボックスなしで起動するが、レポートに警告がある。
   --plan  代わりに、今カウントダウンが終わった場合の起動記録の行を、
           pid・ユニット・時刻を除いて表示します。
   --help, --version

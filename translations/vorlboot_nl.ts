@@ -397,8 +397,8 @@ VORL.INI(5) en vorlcheck(1).
         <translation>item %1 van %2: %3 valt buiten het bereik (delay en timeout 0 tot 3600, workspace 1 tot 1000); de kiezer slaat het over</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>item %1 van %2: de waarde van %3 is niet te lezen (desktop=, not-desktop= en host= nemen namen gescheiden door ';', session= x11 of wayland, hours= H1-H2 met H van 0 tot 24, power= ac); de kiezer slaat het over</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>item %1 van %2: de waarde van %3 is niet te lezen (desktop=, not-desktop= en host= nemen namen gescheiden door ';', session= x11 of wayland, hours= H1-H2 met H van 0 tot 24, power= ac): de kiezer laat de voorwaarde weg, dus het item start overal</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ VORL.INI(5) en vorlcheck(1).
         <translation>er is geen Default: de eerste regel is gemarkeerd, maar als het aftellen klaar is start er geen configuratie (alleen Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>voeg Default=NAME toe aan [Options] om er een te starten</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>voeg Default=NAME toe aan [Options] om er een te starten, bijvoorbeeld Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ VORL.INI(5) en vorlcheck(1).
         <translation>De kiezer toont ‘Fout bij bereikcontrole.’ en daarna een leeg venster dat niets start.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 komt met geen enkele regel overeen en noemt geen sectie: als het aftellen eindigt, start er geen configuratie</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 komt met geen enkele regel overeen en noemt geen sectie: als het aftellen eindigt, start er geen configuratie (alleen Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>er zijn geen regels en geen Default: het venster telt af boven een lege lijst en start daarna niets</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>er zijn geen regels en geen Default: het venster telt af boven een lege lijst en start daarna alleen Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] kent geen sleutel %1: de kiezer leest hem niet</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>bedoelde u %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>item %1 van %2: XDG schrijft bureaubladnamen als %3 (%4 geldt hier in elke schrijfwijze; andere programma’s lezen het zoals het er staat)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -599,7 +624,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>gebruik: vorlcheck [--plan] [PROFIEL]
 Leest het profiel dat de kiezer zou lezen (of PROFIEL), start niets, wijzigt
 niets en toont wat de kiezer zou doen. Afsluitstatus: 0 het zou starten zonder
-foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen.
+foutmelding, 1 een start zou er een tonen, 2 het profiel is niet te lezen,
+3 het zou zonder foutmelding starten, maar het rapport bevat waarschuwingen.
   --plan  toont in plaats daarvan de regels die het startlogboek van de kiezer
           zou hebben als het aftellen nu afliep, zonder pids, units en tijden.
   --help, --version

@@ -399,8 +399,8 @@ i vorlcheck(1).
         <translation>wpis %1 w %2: %3 jest poza zakresem (delay i timeout od 0 do 3600, workspace od 1 do 1000); program wyboru go pomija</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>wpis %1 w %2: wartości %3 nie da się odczytać (desktop=, not-desktop= i host= przyjmują nazwy rozdzielone ';', session= x11 lub wayland, hours= H1-H2 z H od 0 do 24, power= ac); program wyboru go pomija</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>wpis %1 w %2: wartości %3 nie da się odczytać (desktop=, not-desktop= i host= przyjmują nazwy rozdzielone ';', session= x11 lub wayland, hours= H1-H2 z H od 0 do 24, power= ac): program wyboru pomija ten warunek, więc wpis uruchamia się wszędzie</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -539,10 +539,6 @@ i vorlcheck(1).
         <translation>brak Default: pierwszy wiersz jest wyróżniony, ale po zakończeniu odliczania nie uruchamia się żadna konfiguracja (tylko Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>aby jakąś uruchamiać, dodaj Default=NAME do [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>aby jakąś uruchamiać, dodaj Default=NAME do [Options], na przykład Default=%1</translation>
     </message>
@@ -591,10 +587,39 @@ i vorlcheck(1).
         <translation>Program wyboru pokazuje „Błąd sprawdzania zakresu.”, a potem puste okno, które niczego nie uruchamia.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 nie pasuje do żadnego wiersza i nie wskazuje żadnej sekcji: po zakończeniu odliczania nie uruchamia się żadna konfiguracja</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 nie pasuje do żadnego wiersza i nie wskazuje żadnej sekcji: po zakończeniu odliczania nie uruchamia się żadna konfiguracja (tylko Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>nie ma wierszy ani Default: okno odlicza nad pustą listą, a potem niczego nie uruchamia</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>nie ma wierszy ani Default: okno odlicza nad pustą listą, a potem uruchamia tylko Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] nie ma klucza %1: program wyboru go nie czyta</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>czy chodziło o %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>wpis %1 w %2: XDG zapisuje nazwy środowisk jako %3 (%4 działa tu niezależnie od wielkości liter; inne programy czytają je tak, jak zapisano)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -603,7 +628,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 Czyta profil, który przeczytałby program wyboru (lub PROFIL), niczego nie
 uruchamia, niczego nie zmienia i wypisuje, co zrobiłby program wyboru. Kod
 wyjścia: 0 uruchomiłby się bez okna błędu, 1 uruchomienie pokazałoby je,
-2 profilu nie da się odczytać.
+2 profilu nie da się odczytać,
+3 uruchomiłby się bez okna błędu, ale raport zawiera ostrzeżenia.
   --plan  wypisuje zamiast tego wiersze, które miałby dziennik uruchomienia,
           gdyby odliczanie skończyło się teraz, bez pid, jednostek i czasów.
   --help, --version

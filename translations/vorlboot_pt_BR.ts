@@ -397,8 +397,8 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>entrada %1 de %2: %3 está fora do intervalo (delay e timeout de 0 a 3600, workspace de 1 a 1000); o seletor a ignora</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>entrada %1 de %2: o valor de %3 não pode ser lido (desktop=, not-desktop= e host= recebem nomes separados por ';', session= x11 ou wayland, hours= H1-H2 com H de 0 a 24, power= ac); o seletor a ignora</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>entrada %1 de %2: o valor de %3 não pode ser lido (desktop=, not-desktop= e host= recebem nomes separados por ';', session= x11 ou wayland, hours= H1-H2 com H de 0 a 24, power= ac): o seletor deixa a condição de lado, então a entrada inicia em qualquer lugar</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -536,10 +536,6 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>não há Default: a primeira linha fica destacada, mas quando a contagem termina nenhuma configuração é iniciada (só Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>para iniciar uma, adicione Default=NAME em [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>para iniciar uma, adicione Default=NAME em [Options], por exemplo Default=%1</translation>
     </message>
@@ -588,10 +584,39 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>O seletor mostra “Erro de verificação de intervalo.” e depois uma janela vazia que não inicia nada.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 não corresponde a nenhuma linha nem nomeia uma seção: quando a contagem termina, nenhuma configuração é iniciada</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 não corresponde a nenhuma linha nem nomeia uma seção: quando a contagem termina, nenhuma configuração é iniciada (só Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>não há linhas nem Default: a janela faz a contagem sobre uma lista vazia e depois não inicia nada</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>não há linhas nem Default: a janela faz a contagem sobre uma lista vazia e depois inicia só Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] não tem a chave %1: o seletor não a lê</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>você quis dizer %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>entrada %1 de %2: o XDG escreve os nomes de ambiente %3 (%4 vale aqui em maiúsculas ou minúsculas; outros programas o leem como está escrito)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -599,7 +624,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>uso: vorlcheck [--plan] [PERFIL]
 Lê o perfil que o seletor leria (ou PERFIL), não inicia nada, não altera nada
 e mostra o que o seletor faria. Status de saída: 0 iniciaria sem caixa de erro,
-1 um início mostraria uma, 2 o perfil não pode ser lido.
+1 um início mostraria uma, 2 o perfil não pode ser lido,
+3 iniciaria sem caixa de erro, mas o relatório tem avisos.
   --plan  mostra em vez disso as linhas que o registro de início do seletor
           teria se a contagem acabasse agora, sem pids, unidades e horários.
   --help, --version

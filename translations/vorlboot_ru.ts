@@ -399,8 +399,8 @@ VORL.INI(5) и vorlcheck(1).
         <translation>запись %1 в %2: %3 вне допустимых пределов (delay и timeout от 0 до 3600, workspace от 1 до 1000); программа выбора его пропускает</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>запись %1 в %2: значение %3 не читается (desktop=, not-desktop= и host= принимают имена через ';', session= x11 или wayland, hours= H1-H2, где H от 0 до 24, power= ac); программа выбора его пропускает</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>запись %1 в %2: значение %3 не читается (desktop=, not-desktop= и host= принимают имена через ';', session= x11 или wayland, hours= H1-H2, где H от 0 до 24, power= ac): программа выбора отбрасывает это условие, поэтому запись запускается везде</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -539,10 +539,6 @@ VORL.INI(5) и vorlcheck(1).
         <translation>Default не задан: первая строка выделена, но по окончании отсчёта не запускается ни одна конфигурация (только Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>чтобы запускалась одна из них, добавьте Default=NAME в [Options]</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>чтобы запускалась одна из них, добавьте Default=NAME в [Options], например Default=%1</translation>
     </message>
@@ -591,10 +587,39 @@ VORL.INI(5) и vorlcheck(1).
         <translation>Программа выбора показывает «Ошибка проверки диапазона.», а затем пустое окно, которое ничего не запускает.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 не совпадает ни с одной строкой и не называет ни одного раздела: когда отсчёт закончится, никакая конфигурация не запустится</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 не совпадает ни с одной строкой и не называет ни одного раздела: когда отсчёт закончится, никакая конфигурация не запустится (только Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>нет ни строк, ни Default: окно ведёт отсчёт над пустым списком, а затем ничего не запускает</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>нет ни строк, ни Default: окно ведёт отсчёт над пустым списком, а затем запускает только Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>в [Options] нет ключа %1: программа выбора его не читает</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>возможно, имелось в виду %1?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>запись %1 в %2: XDG пишет имена окружений как %3 (%4 здесь принимается в любом регистре, но другие программы читают его как написано)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -603,7 +628,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
 Читает профиль, который прочитала бы программа выбора (или ПРОФИЛЬ), ничего не
 запускает, ничего не меняет и выводит, что сделала бы программа выбора. Код
 выхода: 0 запуск прошёл бы без окна ошибки, 1 при запуске оно появилось бы,
-2 профиль не читается.
+2 профиль не читается,
+3 запуск прошёл бы без окна ошибки, но в отчёте есть предупреждения.
   --plan  выводит вместо этого строки, которые были бы в журнале запуска, если
           бы отсчёт закончился сейчас, без pid, юнитов и времени.
   --help, --version

@@ -395,8 +395,8 @@ ve vorlcheck(1).
         <translation>%2 içindeki %1 girdisi: %3 aralık dışında (delay ve timeout 0 ile 3600, workspace 1 ile 1000 arası); seçici onu atlar</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>%2 içindeki %1 girdisi: %3 değeri okunamıyor (desktop=, not-desktop= ve host= ';' ile ayrılmış adlar alır, session= x11 ya da wayland, hours= H1-H2, H 0 ile 24 arası, power= ac); seçici onu atlar</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>%2 içindeki %1 girdisi: %3 değeri okunamıyor (desktop=, not-desktop= ve host= ';' ile ayrılmış adlar alır, session= x11 ya da wayland, hours= H1-H2, H 0 ile 24 arası, power= ac): seçici koşulu yok sayar, bu yüzden girdi her yerde başlar</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -533,10 +533,6 @@ ve vorlcheck(1).
         <translation>Default yok: ilk satır vurgulanır, ama geri sayım bittiğinde hiçbir yapılandırma başlamaz (yalnızca Common)</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>birini başlatmak için [Options] bölümüne Default=NAME ekleyin</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>birini başlatmak için [Options] bölümüne Default=NAME ekleyin, örneğin Default=%1</translation>
     </message>
@@ -585,10 +581,39 @@ ve vorlcheck(1).
         <translation>Seçici “Aralık denetimi hatası.” gösterir ve ardından hiçbir şey başlatmayan boş bir pencere açar.</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 hiçbir satırla eşleşmiyor ve hiçbir bölümü adlandırmıyor: geri sayım bitince hiçbir yapılandırma başlamaz</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 hiçbir satırla eşleşmiyor ve hiçbir bölümü adlandırmıyor: geri sayım bitince hiçbir yapılandırma başlamaz (yalnızca Common)</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>hiç satır ve Default yok: pencere boş bir liste üzerinde geri sayar ve sonra hiçbir şey başlatmaz</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>hiç satır ve Default yok: pencere boş bir liste üzerinde geri sayar ve sonra yalnızca Common başlatır</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] içinde %1 anahtarı yok: seçici onu okumaz</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>%1 mi demek istediniz?</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>%2 içindeki %1 girdisi: XDG masaüstü adları %3 diye yazılır (%4 burada büyük-küçük harf fark etmeden geçer; başka programlar yazıldığı gibi okur)</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -596,7 +621,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>kullanım: vorlcheck [--plan] [PROFİL]
 Seçicinin okuyacağı profili (ya da PROFİL'i) okur, hiçbir şey başlatmaz, hiçbir
 şeyi değiştirmez ve seçicinin ne yapacağını yazar. Çıkış durumu: 0 hata kutusu
-olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyor.
+olmadan başlardı, 1 bir başlatma hata kutusu gösterirdi, 2 profil okunamıyor,
+3 hata kutusu olmadan başlardı ama raporda uyarılar var.
   --plan  bunun yerine, geri sayım şimdi bitseydi seçicinin başlatma kaydında
           olacak satırları pid, birim ve zamanlar olmadan yazar.
   --help, --version

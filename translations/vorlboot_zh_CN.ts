@@ -394,8 +394,8 @@ and vorlcheck(1).
         <translation>%2 的条目 %1：%3 超出范围（delay 和 timeout 为 0 到 3600，workspace 为 1 到 1000）；选择器会忽略它</translation>
     </message>
     <message>
-        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over</source>
-        <translation>%2 的条目 %1：无法读取 %3 的值（desktop=、not-desktop= 和 host= 取以 ';' 分隔的名称，session= 取 x11 或 wayland，hours= 取 H1-H2，H 为 0 到 24，power= 取 ac）；选择器会忽略它</translation>
+        <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>
+        <translation>%2 的条目 %1：无法读取 %3 的值（desktop=、not-desktop= 和 host= 取以 ';' 分隔的名称，session= 取 x11 或 wayland，hours= 取 H1-H2，H 为 0 到 24，power= 取 ac）：选择器会去掉该条件，因此该条目在任何地方都会启动</translation>
     </message>
     <message>
         <source>entry %1 of %2: %3 is an empty span of hours: the entry never starts</source>
@@ -532,10 +532,6 @@ and vorlcheck(1).
         <translation>没有 Default：第一行被高亮，但倒计时结束时不会启动任何配置（只有 Common）</translation>
     </message>
     <message>
-        <source>to start one, add Default=NAME to [Options]</source>
-        <translation>若要启动某个配置，请在 [Options] 中添加 Default=NAME</translation>
-    </message>
-    <message>
         <source>to start one, add Default=NAME to [Options], for example Default=%1</source>
         <translation>若要启动某个配置，请在 [Options] 中添加 Default=NAME，例如 Default=%1</translation>
     </message>
@@ -584,10 +580,39 @@ and vorlcheck(1).
         <translation>选择器会显示 “范围检查错误。”，然后显示一个什么也不启动的空窗口。</translation>
     </message>
     <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts</source>
+        <translation>Default %1 与任何一行都不匹配，也不指向任何节：倒计时结束时不会启动任何配置</translation>
+    </message>
+    <message>
+        <source>Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)</source>
+        <translation>Default %1 与任何一行都不匹配，也不指向任何节：倒计时结束时不会启动任何配置（只启动 Common）</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts nothing</source>
+        <translation>没有任何行，也没有 Default：窗口会在空列表上倒计时，然后什么也不启动</translation>
+    </message>
+    <message>
+        <source>there are no rows and no Default: the window counts down over an empty list and then starts only Common</source>
+        <translation>没有任何行，也没有 Default：窗口会在空列表上倒计时，然后只启动 Common</translation>
+    </message>
+    <message>
+        <source>[Options] has no key %1: the chooser does not read it</source>
+        <translation>[Options] 中没有键 %1：选择器不会读取它</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>您是想写 %1 吗？</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as written)</source>
+        <translation>%2 的条目 %1：XDG 桌面名称写作 %3（%4 在这里不区分大小写，但其他程序按原样读取）</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start
-without an error box, 1 a start would show one, 2 the profile cannot be read.
+without an error box, 1 a start would show one, 2 the profile cannot be read,
+3 it would start without a box, but the report has warnings.
   --plan  prints instead the lines the chooser's start record would have if
           the count ran out now, without pids, units and times.
   --help, --version
@@ -595,7 +620,8 @@ without an error box, 1 a start would show one, 2 the profile cannot be read.
         <translation>用法：vorlcheck [--plan] [配置文件]
 读取选择器会读取的配置文件（或指定的配置文件），不启动也不更改任何内容，
 并输出选择器会做什么。退出状态：0 启动时不会出现错误框，1 启动时会显示错误框，
-2 无法读取配置文件。
+2 无法读取配置文件，
+3 启动时不会出现错误框，但报告中有警告。
   --plan  改为输出若此刻倒计时结束，选择器的启动记录会有的行，
           不含 pid、单元和时间。
   --help, --version

@@ -37,6 +37,7 @@
 #include "platform_api/shell.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
+#include "check/first_mistakes.h"
 #include "check/report_texts.h"
 #include "text/text_limits.h"
 #include "profile/catalogue.h"
@@ -54,6 +55,7 @@ class Words {
   std::string operator()(const char* text, std::initializer_list<std::string_view> values = {}) const {
     return FilledIn(language_(text, kNoCount), values);
   }
+  const ReportLanguage& language() const { return language_; }
   // A text with %n, in the form for `count`.
   std::string Counted(const char* text, int count, std::initializer_list<std::string_view> values = {}) const {
     return FilledIn(language_(text, count), values);
@@ -374,7 +376,10 @@ class Reporter {
     if (std::string described = DescribeOptions(options, WorkspacesHere(), waited, say_); !described.empty()) {
       out_ << "    " << say_(t::kOptions, {described}) << "\n";
     }
-    for (const std::string& word : options.unknown) Warn(say_(t::kNoOption, {k, c, Quoted(word)}));
+    for (const std::string& word : options.unknown) {
+      Warn(say_(t::kNoOption, {k, c, Quoted(word)}) + OptionMeant(word, say_.language()));
+    }
+    for (const std::string& w : DesktopNamesMisspelt(k, c, options, say_.language())) Warn(w);
     for (const std::string& word : options.outOfRange) Warn(say_(t::kOutOfRange, {k, c, Quoted(word)}));
     for (const std::string& word : options.unreadable) Warn(say_(t::kUnreadableOption, {k, c, Quoted(word)}));
     for (const EntryCondition& condition : options.conditions) {
@@ -587,9 +592,15 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
     r.Warn(say(t::kDefaultIsCommon, {Quoted(c.defaultName)}));
   }
   const bool noDefault = ini.ReadString(kOptionsSection, kDefaultKey, "\x01") == "\x01";
-  if (noDefault && !doc.HasSection(c.defaultName)) {
+  if (noDefault && !doc.HasSection(c.defaultName) && c.rows.empty()) {
+    r.Warn(say(c.common != kNone ? t::kNoRowsButCommon : t::kNoRows));
+  } else if (noDefault && !doc.HasSection(c.defaultName)) {
     r.Warn(say(c.common != kNone ? t::kNoDefaultButCommon : t::kNoDefault) + say(t::kSemicolon) +
-           (c.rows.empty() ? say(t::kAddDefault) : say(t::kAddDefaultFor, {c.rows.front()})));
+           say(t::kAddDefaultFor, {c.rows.front()}));
+  } else if (!defaultListed && !doc.HasSection(c.defaultName)) {
+    r.Warn(say(c.common != kNone ? t::kDefaultNamesNothingButCommon : t::kDefaultNamesNothing,
+               {Quoted(c.defaultName)}) +
+           ConfigurationMeant(c.defaultName, doc, c.rows, say.language()) + CommentHint(c.defaultName, say));
   } else if (!defaultListed) {
     r.Warn(say(t::kDefaultMatchesNoRow, {Quoted(c.defaultName)}) + CommentHint(c.defaultName, say));
   }
@@ -643,7 +654,7 @@ ProfileReport Finished(const std::ostringstream& head, Reporter& r) {
     for (const std::string& w : r.warnings()) text += "  " + w + "\n";
   }
   text += "\n" + r.say()(r.boxes() > 0 ? t::kWouldShowBox : t::kWithoutBox) + "\n";
-  return {text, r.boxes() > 0 ? 1 : 0};
+  return {text, r.boxes() > 0 ? 1 : r.warnings().empty() ? 0 : 3};
 }
 
 }  // namespace
@@ -665,6 +676,7 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
   for (const char* key : {kCountdownKey, kShowPauseKey, kStartMinimizedKey, kRememberLastKey}) {
     r.WarnIfNotANumber(kOptionsSection, key);
   }
+  for (const std::string& w : UnknownOptionsKeys(*doc, language)) r.Warn(w);
   std::int32_t countdown = r.ini().ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
   r.Options(countdown);
   if (countdown < 0 || countdown > 65535) {

@@ -134,7 +134,8 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "over")                                                                                                           \
   X(kUnreadableOption,                                                                                                \
     "entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', "  \
-    "session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac); the chooser passes it over")              \
+    "session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so "  \
+    "the entry starts everywhere")                                                                                    \
   X(kEmptyHours, "entry %1 of %2: %3 is an empty span of hours: the entry never starts")                              \
   X(kConditions, "conditions: %1")                                                                                    \
   X(kPassedOverNow, "passed over here and now: %1 does not hold")                                                     \
@@ -170,9 +171,20 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kNoDefaultButCommon,                                                                                              \
     "there is no Default: the first row is highlighted, but when the count ends no configuration starts (only "       \
     "Common)")                                                                                                        \
-  X(kAddDefault, "to start one, add Default=NAME to [Options]")                                                       \
   X(kAddDefaultFor, "to start one, add Default=NAME to [Options], for example Default=%1")                            \
   X(kDefaultMatchesNoRow, "Default %1 matches no row; waiting starts it all the same")                                \
+  X(kDefaultNamesNothing,                                                                                             \
+    "Default %1 matches no row and names no section: when the count ends no configuration starts")                    \
+  X(kDefaultNamesNothingButCommon,                                                                                    \
+    "Default %1 matches no row and names no section: when the count ends no configuration starts (only Common)")      \
+  X(kNoRows, "there are no rows and no Default: the window counts down over an empty list and then starts nothing")  \
+  X(kNoRowsButCommon,                                                                                                 \
+    "there are no rows and no Default: the window counts down over an empty list and then starts only Common")        \
+  X(kUnknownOptionsKey, "[Options] has no key %1: the chooser does not read it")                                      \
+  X(kDidYouMean, "did you mean %1?")                                                                                  \
+  X(kDesktopNameSpelled,                                                                                              \
+    "entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as "      \
+    "written)")                                                                                                       \
   X(kCommonWithoutSection, "Common %1 has no section: nothing is started after a choice")                             \
   X(kNamedWithoutSection, "[Configurations] names %1, which has no section")                                          \
   X(kNeverStarted, "section %1 is named by no row of [Configurations], nor by Default or Common: it is never started") \
@@ -189,7 +201,8 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "usage: vorlcheck [--plan] [PROFILE]\n"                                                                           \
     "Reads the profile the chooser would read (or PROFILE), starts nothing, changes\n"                                \
     "nothing, and prints what the chooser would do. Exit status: 0 it would start\n"                                  \
-    "without an error box, 1 a start would show one, 2 the profile cannot be read.\n"                                 \
+    "without an error box, 1 a start would show one, 2 the profile cannot be read,\n"                                 \
+    "3 it would start without a box, but the report has warnings.\n"                                                  \
     "  --plan  prints instead the lines the chooser's start record would have if\n"                                  \
     "          the count ran out now, without pids, units and times.\n"                                               \
     "  --help, --version\n")                                                                                          \

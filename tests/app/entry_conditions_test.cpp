@@ -259,7 +259,8 @@ TEST(MachineOptions, AValueThatCannotBeReadEndsWithTheUsageAndStatusTwo) {
   struct Case { std::vector<std::string> words; int status; };
   for (const Case& c : {Case{{"--session", "tty"}, 2}, Case{{"--at", "25:00"}, 2}, Case{{"--at", "9:5"}, 2},
                         Case{{"--power", "mains"}, 2}, Case{{"--desktop", ":"}, 2}, Case{{"--host", ""}, 2},
-                        Case{{"--at=7:05", "--power=battery", "--plan"}, 0}, Case{{"--desktop", "KDE", "--host", "x"}, 0}}) {
+                        // The report warns of no rows and no Default: 3.
+                        Case{{"--at=7:05", "--power=battery", "--plan"}, 0}, Case{{"--desktop", "KDE", "--host", "x"}, 3}}) {
     std::vector<std::string> argv{"sh", "-c", "LANG=C exec \"$0\" \"$@\" >/dev/null 2>&1", vorlcheck};
     argv.insert(argv.end(), c.words.begin(), c.words.end());
     argv.push_back(profile.string());

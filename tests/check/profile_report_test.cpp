@@ -101,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reports, testing::Values(
     ReportCase{"warnings", "cases/warnings.ini", 1},
     ReportCase{"range", "cases/range.ini", 1},
     ReportCase{"documents", "cases/documents.ini", 1},
-    ReportCase{"options", "cases/options.ini", 0},
+    ReportCase{"options", "cases/options.ini", 3},
     ReportCase{"mistakes", "cases/mistakes.ini", 1},
-    ReportCase{"empty", "cases/empty.ini", 0},
-    ReportCase{"no_section", "cases/no-section.ini", 0},
+    ReportCase{"empty", "cases/empty.ini", 3},
+    ReportCase{"no_section", "cases/no-section.ini", 3},
+    ReportCase{"first_mistakes", "cases/first-mistakes.ini", 3},
     ReportCase{"unreadable", "cases/no-such-profile.ini", 2},
     ReportCase{"lookup_none", "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -280,7 +281,8 @@ TEST(Report, ShowsEachEntrysConditionsWhetherTheyHoldNowAndNamesThoseItCannotRea
            "entry \"b\" of \"C\": \"hours=7-7\" is an empty span of hours: the entry never starts"}) {
     EXPECT_NE(report.text.find(line), std::string::npos) << line << report.text;
   }
-  EXPECT_EQ(report.exitStatus, 0) << report.text;
+  // Warnings, and no box.
+  EXPECT_EQ(report.exitStatus, 3) << report.text;
 }
 
 TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
@@ -290,7 +292,7 @@ TEST(Report, WarnsOfAProfileThatOthersCanWrite) {
   ProfileReport report = CheckProfile(path.string());
   EXPECT_NE(report.text.find("the profile can be written by other users (mode 666)"), std::string::npos)
       << report.text;
-  EXPECT_EQ(report.exitStatus, 0);
+  EXPECT_EQ(report.exitStatus, 3);
 }
 
 TEST(Report, AProfileOverTheLimitIsUnreadableAndSaysWhy) {
