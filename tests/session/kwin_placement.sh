@@ -56,6 +56,7 @@ windows() {
   local probe; probe=$(date +%s%N)
   printf '%s\n' '(workspace.windowList ? workspace.windowList() : workspace.clientList()).forEach(function (w) {' \
     '  if (w.pid > 0) print("window " + w.pid + " " + w.minimized + " " + (w.desktops ? w.desktops.length : w.desktop)); });' \
+    'print("current " + (workspace.currentDesktop.x11DesktopNumber || workspace.currentDesktop));' \
     >"$work/probe$probe.js"
   dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
     string:"$work/probe$probe.js" string:"probe$probe" >/dev/null
@@ -81,6 +82,18 @@ wait_window() {  # wait_window PID
   for _ in $(seq 60); do windows | grep -q "^js: window $1 " && return 0; sleep 0.2; done
   return 1
 }
+
+command -v xterm >/dev/null || fail "no xterm"
+# The first window of the session, so KWin activates it: KWin follows an X11
+# window it activates to its desktop, and the user's desktop must stay.
+start '' 'x=X,"xterm" workspace=3\n'
+wait_window "${started[0]}" || fail "no window of xterm for desktop 3"
+[ "$(state_of "${started[0]}")" = "false 3" ] || fail "xterm is $(state_of "${started[0]}"), not shown on desktop 3"
+sleep 1.2  # past the second in which KWin's move to the window's desktop is undone
+windows >/dev/null
+[ "$(grep -a '^js: current ' "$work/kwin.log" | tail -n1)" = "js: current 1" ] ||
+  fail "the user's desktop is now $(grep -a '^js: current ' "$work/kwin.log" | tail -n1)"
+echo "an X11 program through Xwayland on desktop 3, the user's desktop left at 1"
 
 # A Qt program picks Wayland on a Wayland session, as the chooser leaves QT_QPA_PLATFORM to it.
 qt=/usr/lib/qt6/bin/qdbusviewer
