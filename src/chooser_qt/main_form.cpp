@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "chooser_qt/button_glyphs.h"
+#include "chooser_qt/count_accessible.h"
 #include "chooser_qt/glyph_button.h"
 #include "chooser_qt/legible_colour.h"
 #include "chooser_qt/program_icon.h"
@@ -89,9 +90,15 @@ QScreen* ChooserScreen(Monitors& monitors) {
   return QGuiApplication::primaryScreen();
 }
 
-// Screen readers take the chooser for a window, not for a filler pane.
+constexpr const char* kCountName = "Label1";
+
+// Screen readers take the chooser for a window, not for a filler pane, and
+// hear the count as it changes.
 QAccessibleInterface* ChooserAccessible(const QString&, QObject* object) {
   if (auto* form = dynamic_cast<TMainForm*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* count = qobject_cast<QLabel*>(object); count && count->objectName() == QLatin1String(kCountName)) {
+    return new CountAccessible(count);
+  }
   return nullptr;
 }
 
@@ -136,8 +143,10 @@ void TMainForm::BuildControls() {
   auto place = [this](QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
   };
-  auto label = [&](QWidget* parent, int left, int top, const QString& text) {
+  auto label = [&](QWidget* parent, int left, int top, const QString& text, const char* name = "") {
     auto* l = new QLabel(parent);
+    // Named before anything asks for its accessible interface, which is made once.
+    l->setObjectName(QLatin1String(name));
     l->setFont(labelFont);
     SetTextColour(l, Qt::black);
     l->move(Scaled(left), Scaled(top));
@@ -192,7 +201,7 @@ void TMainForm::BuildControls() {
   Label3 = label(GroupBox1, 39, 24, Tr("Time Remaining:"));
   // A longer caption pushes the count along rather than under it.
   Label1 = label(GroupBox1, std::max(167, qRound((Label3->x() + Label3->width()) / scale_) + 8), 24,
-                 QStringLiteral("XX"));
+                 QStringLiteral("XX"), kCountName);
   // The count's digits stand on the caption's baseline, whatever face the
   // caption's script is drawn in (a CJK face is taller than the designed one).
   Label1->move(Label1->x(), Label3->y() + qRound(Baseline(*Label3) - Baseline(*Label1)));
@@ -411,7 +420,10 @@ void TMainForm::ContinueBtnClick() {
 }
 void TMainForm::Timer1Timer() { if (countdown_) countdown_->Tick(); }
 
-void TMainForm::ShowCount(const std::string& text) { SetCaption(Label1, text); }
+void TMainForm::ShowCount(const std::string& text) {
+  SetCaption(Label1, text);
+  AnnounceCount(Label1);
+}
 void TMainForm::ShowCountRed() { SetTextColour(Label1, Qt::red); }
 void TMainForm::SetPauseVisible(bool visible) { PauseBtn->setVisible(visible); }
 void TMainForm::SetContinueVisible(bool visible) { ContinueBtn->setVisible(visible); }

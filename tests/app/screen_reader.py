@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 S = pyatspi
 LIST, TIME, PAUSE, CONTINUE, DIRECTION = os.environ.get(
@@ -92,6 +93,30 @@ if (caption_x > number_x) != (DIRECTION == "rtl"):
     fail(f"the caption stands at {caption_x} and the count at {number_x}: not laid out {DIRECTION}")
 eventually("the count read over AT-SPI never went down", lambda: count() < start)
 
+# The count is announced as it changes: a listener hears each new number as
+# a change of the count's value, one a second.
+heard = []
+
+
+def on_value(event):
+    try:
+        if event.source.getRole() == S.ROLE_LABEL and labelled_by(event.source, TIME):
+            heard.append(int(event.source.queryValue().currentValue))
+    except Exception:  # the label went while we asked
+        pass
+
+
+S.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+context = GLib.MainContext.default()
+deadline = time.monotonic() + 10
+while len(set(heard)) < 3 and time.monotonic() < deadline:
+    context.iteration(False)
+    time.sleep(0.02)
+S.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
+values = sorted(set(heard), reverse=True)
+if len(values) < 3 or any(a - b != 1 for a, b in zip(values, values[1:])):
+    fail(f"the count's changes were not announced each second: heard {heard}")
+
 pause = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == PAUSE)
 cont = find(window, lambda n: n.getRole() == S.ROLE_PUSH_BUTTON and n.name == CONTINUE)
 if pause is None or cont is None or not has(pause, S.STATE_SHOWING) or has(cont, S.STATE_SHOWING):
@@ -117,5 +142,5 @@ time.sleep(2.5)  # more than two ticks: a count still running would show it
 if count() != held:
     fail(f"the count ran on after Pause: {held}, then {count()}")
 print(f"{os.environ.get('LANG')}: window, list, rows, selection and count read over AT-SPI; "
-      f"Pause held the count at {held} (from {start})")
+      f"the count announced as {values}; Pause held the count at {held} (from {start})")
 print("1 passed, 0 failed")
