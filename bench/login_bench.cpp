@@ -3,9 +3,12 @@
 // vorlboot beside `dex -a` starting the same 20 programs from autostart
 // entries and, where a systemd user manager answers on the session bus (run
 // under bench/with_user_manager.sh), beside the XDG autostart generator's
-// units of those entries started by one `systemctl --user start`.
-// Interleaved rounds; medians and the ratios to the peers.
-//   login_bench [ROUNDS]
+// units of those entries started by one `systemctl --user start`; and beside
+// the floor, a plain program that reads the same profile and spawns the same
+// programs (bench_floor). Other builds of the chooser given run in the same
+// rounds. Interleaved rounds; medians, the ratios to the peers and, to the
+// floor, the median of each round's ratio.
+//   login_bench [ROUNDS [CHOOSER...]]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -94,6 +97,7 @@ bool UserManagerAnswers() {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+  std::vector<std::string> others(argv + std::min(argc, 2), argv + argc);
   fs::path dir = fs::temp_directory_path() / ("vorl-login-bench-" + std::to_string(getpid()));
   fs::create_directories(dir / "config/autostart");
   fs::create_directories(dir / "empty");
@@ -153,7 +157,9 @@ int main(int argc, char** argv) {
       first[name].push_back(r.first);
       last[name].push_back(r.second);
     };
+    note("floor", Run({FLOOR_PROGRAM}, env, stamps));
     note("vorlboot", Run({VORL_BOOT_BINARY}, env, stamps));
+    for (const std::string& other : others) note(other, Run({other}, env, stamps));
     note("dex -a", Run({"dex", "-a"}, env, stamps));
     if (manager) {
       note("systemctl --user start", Run({"sh", "-c", "exec systemctl --user start" + units}, env, stamps));
@@ -163,6 +169,15 @@ int main(int argc, char** argv) {
   std::printf("| starter | first program (ms) | last program (ms) |\n|---|---|---|\n");
   for (const auto& [name, values] : first) {
     std::printf("| %s | %.1f | %.1f |\n", name.c_str(), Median(values), Median(last[name]));
+  }
+  // Each round's own ratio: the rounds see the machine's load alike.
+  for (const auto& [name, values] : first) {
+    if (name == "floor" || name == "dex -a" || values.size() != first["floor"].size()) continue;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < values.size(); ++i) ratios.push_back(values[i] / first["floor"][i]);
+    std::printf("first program, %s / the floor: median of the rounds' ratios %.2f [%.2f-%.2f]\n", name.c_str(),
+                Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
   }
   if (first.count("dex -a") && first.count("vorlboot")) {
     std::printf("\nfirst program, vorlboot / dex -a: %.2f (goal: at most 1.2)\n",

@@ -20,6 +20,8 @@ inline constexpr const char* kButtonsHelper = "vorlboot-buttons";
 inline constexpr const char* kAutostartHelper = "vorlboot-autostart";
 inline constexpr const char* kWorkspaceHelper = "vorlboot-workspace";
 inline constexpr const char* kChooser = "vorlboot";
+// The chooser's window, which vorlboot runs in its place where one is needed.
+inline constexpr const char* kChooserWindow = "vorlboot-chooser";
 
 // vorlboot-minimize [--limit-ms N]: gives up on a program that shows no
 // window within N ms.

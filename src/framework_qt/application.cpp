@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <new>
 
-#include "framework/library_failure.h"
-#include "text/text_limits.h"
+#include "framework/guarded.h"
 
 namespace vorl {
 
@@ -34,22 +32,9 @@ void TApplication::Terminate() {
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void TApplication::ShowException(const std::string& message) {
-  dialogs_.ErrorBox(CutText(title_, kMaxCaption), message + ".");
-}
+void TApplication::ShowException(const std::string& message) { ShowFailure(dialogs_, title_, message); }
 
-void TApplication::Guard(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const LibraryFailure& failure) {
-    ShowException(failure.what());
-  } catch (const std::bad_alloc&) {
-    ShowException(kOutOfMemory);
-  } catch (const std::exception& failure) {
-    // A run-time failure: no exception may cross into Qt's frames.
-    ShowException(failure.what());
-  }
-}
+void TApplication::Guard(const std::function<void()>& handler) { Guarded(dialogs_, title_, handler); }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
   // Edge-triggered on the last state seen: a repeated minimise is no event.

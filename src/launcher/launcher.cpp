@@ -84,7 +84,7 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
   if (!entry) {
     windowToWaitFor_ = false;
     record_.Note(about("malformed"));
-    dialogs_.MessageDlg(MalformedEntryMessage(key, configuration, wording_), kMalformedEntryHelpContext);
+    dialogs_.MessageDlg(MalformedEntryMessage(key, configuration, wording_()), kMalformedEntryHelpContext);
     return;
   }
   const EntryOptions options = ParseEntryOptions(value);
@@ -114,9 +114,9 @@ void Launcher::StartEntry(const std::string& configuration, const std::string& k
     record_.Note(StartEvent("refused").Name("program", entry->program).Word("result", std::to_string(result)));
   }
   if (result == shell_result::kNoAssociation) {
-    dialogs_.MessageDlg(NoAssociationMessage(entry->program, wording_), kNoAssociationHelpContext);
+    dialogs_.MessageDlg(NoAssociationMessage(entry->program, wording_()), kNoAssociationHelpContext);
   } else if (result < 32) {
-    dialogs_.MessageDlg(ShellErrorMessage(result, entry->program, wording_), kShellErrorHelpContext);
+    dialogs_.MessageDlg(ShellErrorMessage(result, entry->program, wording_()), kShellErrorHelpContext);
   }
 }
 

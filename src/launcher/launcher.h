@@ -14,6 +14,7 @@
 #include "profile/program_state.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace vorl {
@@ -31,7 +32,11 @@ class Launcher {
            LastChoice& lastChoice = LastChoice::None(), Waits& waits = Waits::None(),
            Surroundings& here = Surroundings::None(), const LaunchWording& wording = LaunchWording::English())
       : ini_(ini), state_(state), shell_(shell), mouse_(mouse), dialogs_(dialogs), record_(record),
-        lastChoice_(lastChoice), waits_(waits), here_(here), wording_(wording) {}
+        lastChoice_(lastChoice), waits_(waits), here_(here),
+        wording_([&wording]() -> const LaunchWording& { return wording; }) {}
+  // The boxes' texts asked for only when a box is to show: where the
+  // catalogue is loaded with the first box.
+  void TakeWordingFrom(std::function<const LaunchWording&()> wording) { wording_ = std::move(wording); }
 
   // A start sequence of the configuration that Selected names begins: it is
   // recorded, and kept as the last choice where the profile asks for that.
@@ -69,7 +74,7 @@ class Launcher {
   LastChoice& lastChoice_;
   Waits& waits_;
   Surroundings& here_;
-  const LaunchWording& wording_;
+  std::function<const LaunchWording&()> wording_;
   std::optional<Waits::Clock::time_point> waitBudgetEnd_;  // set by the first pause
   bool windowToWaitFor_ = false;  // the program started last tells when its window shows
 };

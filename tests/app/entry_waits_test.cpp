@@ -150,6 +150,28 @@ TEST_F(RealWaits, ABoxComesUpWhileTheChooserIsHiddenAndTheRestGoesOnOnceItIsAnsw
   EXPECT_TRUE(RecordSays("delayed entry=\"c\"", 0));
 }
 
+// Whether a library of Qt's is loaded into the running `pid`.
+bool QtLoaded(pid_t pid) {
+  return test::ReadFile("/proc/" + std::to_string(pid) + "/maps").find("libQt6") != std::string::npos;
+}
+
+TEST_F(RealWaits, NoToolkitIsLoadedUntilABoxIsToShowAndThenTheBoxIsTheWindowsOwn) {
+  Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
+          "[C]\na=A,\"" + recorder_ + " a\" after=tray timeout=2\nm=M,\"/nonexistent/program\"\n"
+          "c=C,\"" + recorder_ + " c\"\n");
+  pid_t chooser = test::StartChooser(errors_);
+  ASSERT_TRUE(RecordSays("waiting for=tray entry=\"a\""));
+  EXPECT_FALSE(QtLoaded(chooser));
+  test::X11Look x(server_.display());
+  ASSERT_TRUE(Eventually([&] { return x.Find("Error") != 0; }, 20000));
+  EXPECT_TRUE(QtLoaded(chooser));
+  EXPECT_EQ(x.Instance(x.Find("Error")), "vorlboot");
+  EXPECT_EQ(x.Pid(x.Find("Error")), chooser);
+  ASSERT_EQ(test::RunTool({"xdotool", "key", "Return"}), 0);
+  EXPECT_EQ(test::WaitForEnd(chooser, std::chrono::seconds(30)), 0);
+  ExpectStartedOnceEnded({"a", "c"});
+}
+
 TEST_F(RealWaits, NoRouteTimesOutAndStartsAnywayARouteAddedLaterEndsTheWait) {
   Profile("[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n"
           "[C]\na=A,\"" + recorder_ + " a\" after=network timeout=1\n"

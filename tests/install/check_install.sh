@@ -22,10 +22,14 @@ expect -x libexec/vorlboot/vorlboot-minimize
 expect -x libexec/vorlboot/vorlboot-workspace
 expect -x libexec/vorlboot/vorlboot-buttons
 expect -x libexec/vorlboot/vorlboot-autostart
+expect -x libexec/vorlboot/vorlboot-chooser
+expect -f libexec/vorlboot/vorlboot-boxes.so
 # What each program loads at its every start: the chooser loads GIO only
 # when it first starts something, the login helper no GLib at all.
 linked() { readelf -d "$prefix/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 if linked bin/vorlboot | grep -E '^lib(gio|gobject)-2'; then echo "vorlboot links GIO at start"; fail=1; fi
+# The command loads a toolkit only for a box (the module) or the window (its program).
+if linked bin/vorlboot | grep -E '^libQt'; then echo "vorlboot links Qt at start"; fail=1; fi
 if linked libexec/vorlboot/vorlboot-autostart | grep -E '^lib(glib|gio|gobject)-2'; then
   echo "vorlboot-autostart links GLib"; fail=1
 fi
@@ -68,7 +72,8 @@ deb=$(ls "$packages"/vorlboot_*.deb)
 gnome_deb=$(ls "$packages"/vorlboot-gnome-shell_*_all.deb)
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/vorlboot ./usr/bin/vorlcheck ./usr/bin/vorlboot-settings ./usr/libexec/vorlboot/vorlboot-minimize \
-            ./usr/libexec/vorlboot/vorlboot-autostart ./etc/xdg/autostart/vorlboot.desktop \
+            ./usr/libexec/vorlboot/vorlboot-autostart ./usr/libexec/vorlboot/vorlboot-chooser \
+            ./usr/libexec/vorlboot/vorlboot-boxes.so ./etc/xdg/autostart/vorlboot.desktop \
             ./usr/share/applications/vorlboot.desktop ./usr/share/man/man5/VORL.INI.5.gz; do
   grep -q " $path\$" <<<"$listing" || { echo "not in the package: $path"; fail=1; }
 done

@@ -5,7 +5,11 @@
 
 namespace vorl {
 
-ClaimUnderway::ClaimUnderway(EnvLookup env) {
+ClaimUnderway::ClaimUnderway(EnvLookup env, Where where) {
+  if (where == Where::Here) {
+    made_ = std::make_unique<DisplayClaim>(env);
+    return;
+  }
   std::promise<void> read;
   environmentRead_ = read.get_future();
   try {

@@ -12,7 +12,11 @@ namespace vorl {
 
 class ClaimUnderway {
  public:
-  explicit ClaimUnderway(EnvLookup env);
+  // Where the claim is made: on a thread of its own beside what else starts,
+  // or here and now, where nothing else would go on meanwhile (a thread
+  // could wait longer for a processor than the claim takes).
+  enum class Where { Beside, Here };
+  explicit ClaimUnderway(EnvLookup env, Where where = Where::Beside);
   ~ClaimUnderway();
   ClaimUnderway(const ClaimUnderway&) = delete;
   ClaimUnderway& operator=(const ClaimUnderway&) = delete;
