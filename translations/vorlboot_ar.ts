@@ -630,6 +630,10 @@ and vorlcheck(1).
         <translation>المدخل %1 في %2: تُكتب أسماء أسطح المكتب في XDG هكذا: %3 (يُقبل %4 هنا بأي حالة أحرف؛ وتقرؤه برامج أخرى كما كُتب)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>الفأرة مضبوطة الآن هنا لليد اليسرى، لكن %1 ليس فيها مفتاح SwapMouse: بدؤها يضبط الأزرار لليد اليمنى؛ أضف SwapMouse=1 إلى [%2] لتبقى لليد اليسرى</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Eintrag %1 von %2: XDG schreibt Arbeitsumgebungen %3 (%4 gilt hier in jeder Schreibweise; andere Programme lesen es, wie es dasteht)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>die Maus ist hier gerade für Linkshänder eingestellt, aber %1 hat keinen Schlüssel SwapMouse: ihr Start stellt die Tasten für Rechtshänder ein; fügen Sie SwapMouse=1 zu [%2] hinzu, damit sie für Linkshänder bleiben</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>entrada %1 de %2: XDG escribe los nombres de escritorio %3 (%4 vale aquí en mayúsculas o minúsculas; otros programas lo leen tal cual)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>el ratón está configurado ahora aquí para zurdos, pero %1 no tiene la clave SwapMouse: al iniciarla los botones quedan para diestros; añada SwapMouse=1 a [%2] para mantenerlos para zurdos</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>entrée %1 de %2 : XDG écrit les noms de bureau %3 (%4 est accepté ici quelle que soit la casse ; d’autres programmes le lisent tel qu’écrit)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>la souris est réglée ici pour gaucher, mais %1 n’a pas de clé SwapMouse : la lancer règle les boutons pour droitier ; ajoutez SwapMouse=1 à [%2] pour les garder pour gaucher</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>voce %1 di %2: XDG scrive i nomi dei desktop %3 (%4 qui vale in maiuscolo o minuscolo; altri programmi lo leggono così com’è scritto)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>il mouse qui è impostato ora per mancini, ma %1 non ha la chiave SwapMouse: avviarla imposta i pulsanti per destrimani; aggiungi SwapMouse=1 a [%2] per tenerli per mancini</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

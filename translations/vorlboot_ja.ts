@@ -608,6 +608,10 @@ and vorlcheck(1).
         <translation>%2 のエントリ %1: XDG のデスクトップ名は %3 と書きます (%4 はここでは大文字小文字を問わず通じますが、他のプログラムは書かれたとおりに読みます)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>このマウスは今左利き用に設定されていますが、%1 には SwapMouse キーがありません。起動するとボタンが右利き用になります。左利き用のままにするには [%2] に SwapMouse=1 を加えてください</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ VORL.INI(5) en vorlcheck(1).
         <translation>item %1 van %2: XDG schrijft bureaubladnamen als %3 (%4 geldt hier in elke schrijfwijze; andere programma’s lezen het zoals het er staat)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>de muis staat hier nu ingesteld voor linkshandigen, maar %1 heeft geen sleutel SwapMouse: starten zet de knoppen voor rechtshandigen; voeg SwapMouse=1 toe aan [%2] om ze linkshandig te houden</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

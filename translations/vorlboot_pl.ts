@@ -615,6 +615,10 @@ i vorlcheck(1).
         <translation>wpis %1 w %2: XDG zapisuje nazwy środowisk jako %3 (%4 działa tu niezależnie od wielkości liter; inne programy czytają je tak, jak zapisano)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>mysz jest tu teraz ustawiona dla osoby leworęcznej, ale %1 nie ma klucza SwapMouse: jej uruchomienie ustawia przyciski dla praworęcznych; dodaj SwapMouse=1 do [%2], aby zostały dla leworęcznych</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

@@ -612,6 +612,10 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>entrada %1 de %2: o XDG escreve os nomes de ambiente %3 (%4 vale aqui em maiúsculas ou minúsculas; outros programas o leem como está escrito)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>o mouse está configurado agora aqui para canhotos, mas %1 não tem a chave SwapMouse: iniciá-la deixa os botões para destros; adicione SwapMouse=1 a [%2] para mantê-los para canhotos</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

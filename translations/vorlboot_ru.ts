@@ -615,6 +615,10 @@ VORL.INI(5) и vorlcheck(1).
         <translation>запись %1 в %2: XDG пишет имена окружений как %3 (%4 здесь принимается в любом регистре, но другие программы читают его как написано)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>мышь здесь сейчас настроена для левши, но в %1 нет ключа SwapMouse: её запуск настроит кнопки для правши; добавьте SwapMouse=1 в [%2], чтобы они остались для левши</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

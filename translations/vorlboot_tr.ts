@@ -609,6 +609,10 @@ ve vorlcheck(1).
         <translation>%2 içindeki %1 girdisi: XDG masaüstü adları %3 diye yazılır (%4 burada büyük-küçük harf fark etmeden geçer; başka programlar yazıldığı gibi okur)</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>fare burada şu an solak kullanıma ayarlı, ama %1 içinde SwapMouse anahtarı yok: onu başlatmak düğmeleri sağlak kullanıma ayarlar; solak kalmaları için [%2] bölümüne SwapMouse=1 ekleyin</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

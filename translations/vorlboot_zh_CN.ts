@@ -608,6 +608,10 @@ and vorlcheck(1).
         <translation>%2 的条目 %1：XDG 桌面名称写作 %3（%4 在这里不区分大小写，但其他程序按原样读取）</translation>
     </message>
     <message>
+        <source>the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; add SwapMouse=1 to [%2] to keep them left-handed</source>
+        <translation>此处的鼠标当前设为左手使用，但 %1 没有 SwapMouse 键：启动它会把按键设为右手使用；在 [%2] 中加入 SwapMouse=1 可保持左手使用</translation>
+    </message>
+    <message>
         <source>usage: vorlcheck [--plan] [PROFILE]
 Reads the profile the chooser would read (or PROFILE), starts nothing, changes
 nothing, and prints what the chooser would do. Exit status: 0 it would start

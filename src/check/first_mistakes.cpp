@@ -125,4 +125,16 @@ std::string ConfigurationMeant(std::string_view name, const ProfileDocument& doc
   return meant ? Meant(language, *meant) : std::string();
 }
 
+std::vector<std::string> RightHandedByDefault(const ProfileDocument& doc, const std::vector<std::string>& configurations,
+                                              const ReportLanguage& language) {
+  std::vector<std::string> warnings, seen;
+  for (const std::string& name : configurations) {
+    if (std::find(seen.begin(), seen.end(), name) != seen.end() || !doc.HasSection(name)) continue;
+    seen.push_back(name);
+    if (doc.Find(name, kSwapMouseKey)) continue;
+    warnings.push_back(Say(language, t::kRightHandedByDefault, {Quoted(name), name}));
+  }
+  return warnings;
+}
+
 }  // namespace vorl

@@ -36,4 +36,10 @@ std::vector<std::string> DesktopNamesMisspelt(const std::string& key, const std:
 std::string ConfigurationMeant(std::string_view name, const ProfileDocument& doc, const std::vector<std::string>& rows,
                                const ReportLanguage& language);
 
+// Where the mouse is set left-handed now: each of `configurations` (rows and
+// Default) that has a section but no SwapMouse key, since starting it sets
+// the buttons right-handed.
+std::vector<std::string> RightHandedByDefault(const ProfileDocument& doc, const std::vector<std::string>& configurations,
+                                              const ReportLanguage& language);
+
 }  // namespace vorl

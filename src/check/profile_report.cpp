@@ -25,6 +25,7 @@
 #include "launcher/launch_entry.h"
 #include "launcher/launch_messages.h"
 #include "platform/mouse/desktop_mouse.h"
+#include "platform/mouse/hand_now.h"
 #include "platform/shell/open_plan.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/xdg/autostart_programs.h"
@@ -687,6 +688,11 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
   }
   Catalogue catalogue = ReportRows(r);
   std::set<std::string> named = WarnOfTheCatalogue(r, catalogue, *doc);
+  if (LeftHandedNow(here.session()).value_or(false)) {
+    std::vector<std::string> chosen(catalogue.rows);
+    chosen.push_back(catalogue.defaultName);
+    for (const std::string& w : RightHandedByDefault(*doc, chosen, language)) r.Warn(w);
+  }
   ReportConfigurations(r, catalogue, named);
   WarnOfOthersHands(r, file);
   return Finished(head, r);

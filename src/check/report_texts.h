@@ -182,6 +182,9 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "there are no rows and no Default: the window counts down over an empty list and then starts only Common")        \
   X(kUnknownOptionsKey, "[Options] has no key %1: the chooser does not read it")                                      \
   X(kDidYouMean, "did you mean %1?")                                                                                  \
+  X(kRightHandedByDefault,                                                                                            \
+    "the mouse is set left-handed here now, but %1 has no SwapMouse key: starting it sets the buttons right-handed; "  \
+    "add SwapMouse=1 to [%2] to keep them left-handed")                                                               \
   X(kDesktopNameSpelled,                                                                                              \
     "entry %1 of %2: XDG desktop names are written %3 (%4 is taken in any case here; other programs read it as "      \
     "written)")                                                                                                       \

@@ -12,7 +12,10 @@
 #include <sstream>
 
 #include "check/profile_report.h"
+#include "support/process.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/xvfb.h"
 
 namespace vorl {
 namespace {
@@ -360,6 +363,32 @@ TEST(Report, LeavesTheProfileAsItWas) {
   EXPECT_EQ(test::ReadFile(path), bytes);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
   EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+}
+
+// A left-handed user's desktop, and a profile that never says SwapMouse:
+// every start would set the buttons right-handed, and the report says so for
+// each configuration a start can choose; not where the key is written, nor
+// for a right-handed desktop.
+TEST(Report, WarnsALeftHandedDesktopOfAConfigurationWithoutSwapMouse) {
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  test::ScopedEnv display("DISPLAY", server.display());
+  test::ScopedEnv desktop("XDG_CURRENT_DESKTOP", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt);
+  test::ScopedEnv kind("XDG_SESSION_TYPE", std::string("x11"));
+  test::TempDir dir;
+  const auto path = dir.Write("VORL.INI", "[Options]\nDefault=A\n[Configurations]\n1=A\n2=B\n[A]\nSwapMouse=1\n[B]\n");
+  const std::string warning = "the mouse is set left-handed here now, but \"B\" has no SwapMouse key";
+  auto hand = [&](const char* map) {
+    return test::RunTool({"xmodmap", "-display", server.display(), "-e", std::string("pointer = ") + map});
+  };
+  ASSERT_EQ(hand("3 2 1"), 0);
+  std::string text = CheckProfile(path.string()).text;
+  EXPECT_NE(text.find(warning + ": starting it sets the buttons right-handed; add SwapMouse=1 to [B]"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("but \"A\" has no SwapMouse"), std::string::npos) << text;
+  ASSERT_EQ(hand("1 2 3"), 0);
+  text = CheckProfile(path.string()).text;
+  EXPECT_EQ(text.find(warning), std::string::npos) << text;
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ VORL_GIO_CALL(GSettingsSchemaSource *, g_settings_schema_source_get_default, (),
 VORL_GIO_CALL(GSettingsSchema *, g_settings_schema_source_lookup, (GSettingsSchemaSource *source, const gchar *schema_id, gboolean recursive), (source, schema_id, recursive))
 VORL_GIO_CALL(void, g_settings_schema_unref, (GSettingsSchema *schema), (schema))
 VORL_GIO_CALL(gboolean, g_settings_set_boolean, (GSettings *settings, const gchar *key, gboolean value), (settings, key, value))
+VORL_GIO_CALL(gboolean, g_settings_get_boolean, (GSettings *settings, const gchar *key), (settings, key))
 VORL_GIO_CALL(void, g_settings_sync, (), ())
 VORL_GIO_CALL(gulong, g_signal_connect_data, (gpointer instance, const gchar *detailed_signal, GCallback c_handler, gpointer data, GClosureNotify destroy_data, GConnectFlags connect_flags), (instance, detailed_signal, c_handler, data, destroy_data, connect_flags))
 VORL_GIO_CALL(GUnixFDList *, g_unix_fd_list_new_from_array, (const gint *fds, gint n_fds), (fds, n_fds))
