@@ -55,7 +55,7 @@ mkdir -p /home/user/.config
 printf '[Options]\nCountdown=1\nDefault=A\n[Configurations]\n1=A\n[A]\na=A,"/usr/bin/touch /tmp/started"\n' \
   > /home/user/.config/VORL.INI
 chown -R user: /home/user
-vorlcheck /home/user/.config/VORL.INI >/dev/null
+su user -c "vorlcheck /home/user/.config/VORL.INI" >/dev/null
 # What the session runs at login: the chooser for the user with a profile,
 # nothing for the one without.
 entry=/etc/xdg/autostart/vorlboot.desktop
