@@ -210,7 +210,9 @@ class PlanElsewhere : public test::ChooserDesktopTest, public testing::WithParam
 
 TEST_P(PlanElsewhere, ThePlanForAnotherMachineIsTheRecordOfItsStart) {
   const Machine& m = GetParam();
-  const std::string r = test::RecorderPath();
+  // The programs started keep this machine's clock: libfaketime is for the chooser alone (a program built
+  // with AddressSanitizer hangs under it).
+  const std::string r = "/usr/bin/env -u LD_PRELOAD -u FAKETIME " + test::RecorderPath();
   dir_.Write("config/VORL.INI",
              "[Options]\nCountdown=0\nDefault=Work\n[Configurations]\n1=Work\n[Work]\nSwapMouse=1\n"
              "panel=Panel,\"" + r + " panel\" desktop=XFCE\n"
