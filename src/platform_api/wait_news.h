@@ -1,9 +1,9 @@
 #pragma once
 // What tells a wait that its condition may have come: descriptors that become
 // readable then. `complete`: every way the condition can come is among them,
-// so between news there is nothing to look at. `calm`: news sooner than
-// this after the wait began is looked at only then, so that a flood of news
-// costs a look per `calm`.
+// so between news there is nothing to look at. `calm`: where news comes
+// faster, the wait looks once a `calm` after a few looks at once, so that a
+// flood of news costs a look per `calm`.
 #include <chrono>
 #include <vector>
 

@@ -17,12 +17,17 @@ void SessionWaits::PauseForNews(Awaited what, std::chrono::milliseconds span) {
   // A wait told of every way its condition can come looks again only when
   // told: each probe empties its news before it asks, so news that comes
   // with an answer at most wakes it once more.
-  const auto began = Clock::now();
+  const auto end = Clock::now() + span;
   PauseUntilReadable(news.descriptors, news.complete ? span : std::min(span, kLookAgain));
-  const auto calmEnd = std::min(began + news.calm, began + span);
-  if (const auto now = Clock::now(); now < calmEnd) {
-    PauseUntilReadable({}, std::chrono::ceil<std::chrono::milliseconds>(calmEnd - now));
+  if (news.calm.count() <= 0) return;
+  // A change comes as a few signals: that many looks come at once, and
+  // after them one a `calm` however fast the news comes.
+  const auto due = std::min(end, recentLooks_[oldestLook_] + news.calm * static_cast<int>(recentLooks_.size()));
+  if (const auto now = Clock::now(); now < due) {
+    PauseUntilReadable({}, std::chrono::ceil<std::chrono::milliseconds>(due - now));
   }
+  recentLooks_[oldestLook_] = Clock::now();
+  oldestLook_ = (oldestLook_ + 1) % recentLooks_.size();
 }
 
 void SessionWaits::PauseUntilReadable(const std::vector<int>& descriptors, std::chrono::milliseconds span) {

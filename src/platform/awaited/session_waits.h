@@ -2,6 +2,7 @@
 // A start sequence's waits where no window runs: a pause is a poll on what
 // tells, and the tray and the network are asked of the session. Each wait is
 // told by what it waits for and wakes when that may have come.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,9 @@ class SessionWaits : public Waits {
   TrayProbe tray_;
   NetworkProbe network_;
   std::function<WaitNews()> windowNews_;
+  // When the last looks that news may wake came, the oldest first.
+  std::array<Clock::time_point, 3> recentLooks_{};
+  std::size_t oldestLook_ = 0;
 };
 
 }  // namespace vorl
