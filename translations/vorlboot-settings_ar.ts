@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>لا توجد تحذيرات.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>لم يُبدأ «%1» حينها.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: لم يعمل</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: ليس على الشكل Label,"Program Parameters"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: تم تجاوزه، لأنه اختياري وبرنامجه غير موجود (النتيجة %2، %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: تم تجاوزه، لأن قيمته NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: تم تجاوزه، لأن %2 لا يتحقق</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: رُفض بالنتيجة %2 (%3)؛ قال المربع: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: بدأه سطح المكتب في %2</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: بدأ في %2، المعرّف %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>آخر بدء</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>آخر بدء: %1، لـ«%2»</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>لم يُحفظ أي بدء بعد.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>لم ينتظر %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>انتظر %2 مدة %1 م.ث</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>انتظر %2 مدة %1 م.ث ولم يأتِ</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>انتظر مهلته البالغة %1 م.ث</translation>
+    </message>
 </context>
 </TS>

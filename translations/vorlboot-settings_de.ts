@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Keine Warnungen.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>„%1“ wurde damals nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: lief nicht</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: nicht in der Form Label,"Programm Parameter"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: übergangen, da optional und sein Programm nicht da ist (Ergebnis %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: übergangen, da sein Wert NONE ist</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: übergangen, da %2 nicht zutrifft</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: abgelehnt mit Ergebnis %2 (%3); das Fenster sagte: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: gestartet um %2, vom Desktop</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: gestartet um %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Letzter Start</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Letzter Start: %1, von „%2“</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Es ist noch kein Start festgehalten.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>wartete nicht auf %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>wartete %1 ms auf %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>wartete %1 ms auf %2, das nicht kam</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>wartete seine Verzögerung von %1 ms ab</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>No hay advertencias.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>«%1» no se inició entonces.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: no se ejecutó</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: no tiene la forma Label,"Programa Parámetros"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: pasado por alto, por ser opcional y no estar su programa (resultado %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: pasado por alto, por ser su valor NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: pasado por alto, porque %2 no se cumple</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: rechazado con el resultado %2 (%3); el cuadro decía: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: iniciado el %2, por el escritorio</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: iniciado el %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Último inicio</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Último inicio: %1, de «%2»</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Todavía no se ha guardado ningún inicio.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>no esperó a %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>esperó %1 ms a %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>esperó %1 ms a %2, que no llegó</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>esperó su retraso de %1 ms</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Aucun avertissement.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>« %1 » n’a pas été démarrée alors.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1 : n’a pas été lancé</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1 : pas de la forme Label,"Programme Paramètres"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1 : ignoré, étant facultatif et son programme absent (résultat %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1 : ignoré, sa valeur étant NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1 : ignoré, car %2 n’est pas vrai</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1 : refusé avec le résultat %2 (%3) ; la boîte disait : %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1 : démarré le %2, par le bureau</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1 : démarré le %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Dernier démarrage</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Dernier démarrage : %1, de « %2 »</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Aucun démarrage n’a encore été conservé.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>n’a pas attendu %1 : %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>a attendu %2 pendant %1 ms</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>a attendu %2 pendant %1 ms, sans le voir venir</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>a attendu son délai de %1 ms</translation>
+    </message>
 </context>
 </TS>

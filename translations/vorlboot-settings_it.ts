@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Nessun avviso.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>«%1» non è stata avviata allora.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: non eseguito</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: non nella forma Label,"Programma Parametri"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: saltato, essendo facoltativo e il suo programma assente (risultato %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: saltato, essendo il suo valore NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: saltato, poiché %2 non vale</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: rifiutato con il risultato %2 (%3); il riquadro diceva: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: avviato il %2, dal desktop</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: avviato il %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Ultimo avvio</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Ultimo avvio: %1, di «%2»</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Nessun avvio è stato ancora conservato.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>non ha atteso %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>ha atteso %2 per %1 ms</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>ha atteso %2 per %1 ms, senza che arrivasse</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>ha atteso il suo ritardo di %1 ms</translation>
+    </message>
 </context>
 </TS>

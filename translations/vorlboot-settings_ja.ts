@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>警告はありません。</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>「%1」はそのとき起動されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: 実行されませんでした</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: Label,"Program Parameters" の形ではありません</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: 省略可能でプログラムがないため飛ばされました（結果 %2、%3）</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: 値が NONE のため飛ばされました</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: %2 が成り立たないため飛ばされました</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: 結果 %2（%3）で拒否されました。ボックスの表示: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: %2 にデスクトップが起動しました</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: %2 に起動しました（PID %3）</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>前回の起動</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>前回の起動: %1、「%2」</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>保存された起動はまだありません。</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>%1 を待ちませんでした: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>%2 を %1 ms 待ちました</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>%2 を %1 ms 待ちましたが来ませんでした</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>遅延 %1 ms を待ちました</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Geen waarschuwingen.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>‘%1’ werd toen niet gestart.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: is niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: niet in de vorm Label,"Programma Parameters"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: overgeslagen, want optioneel en het programma is er niet (resultaat %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: overgeslagen, want de waarde is NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: overgeslagen, want %2 geldt niet</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: geweigerd met resultaat %2 (%3); het venster zei: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: gestart op %2, door het bureaublad</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: gestart op %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Laatste start</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Laatste start: %1, van ‘%2’</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Er is nog geen start bewaard.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>wachtte niet op %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>wachtte %1 ms op %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>wachtte %1 ms op %2, dat niet kwam</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>wachtte zijn vertraging van %1 ms af</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Brak ostrzeżeń.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>„%1” nie została wtedy uruchomiona.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: nie uruchomiono</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: nie ma postaci Label,"Program Parametry"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: pominięty, bo opcjonalny, a jego programu nie ma (wynik %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: pominięty, bo jego wartość to NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: pominięty, bo %2 nie jest spełnione</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: odmowa z wynikiem %2 (%3); okno mówiło: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: uruchomiony %2, przez pulpit</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: uruchomiony %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Ostatnie uruchomienie</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Ostatnie uruchomienie: %1, „%2”</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Nie zachowano jeszcze żadnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>nie czekał na %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>czekał %1 ms na %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>czekał %1 ms na %2, które nie nadeszło</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>odczekał swoje opóźnienie %1 ms</translation>
+    </message>
 </context>
 </TS>

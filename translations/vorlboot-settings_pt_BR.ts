@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Nenhum aviso.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>“%1” não foi iniciada então.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: não foi executado</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: não está na forma Label,"Programa Parâmetros"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: ignorado, por ser opcional e seu programa não existir (resultado %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: ignorado, por seu valor ser NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: ignorado, pois %2 não vale</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: recusado com o resultado %2 (%3); a caixa dizia: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: iniciado em %2, pelo ambiente</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: iniciado em %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Último início</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Último início: %1, de “%2”</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Nenhum início foi guardado ainda.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>não esperou por %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>esperou %1 ms por %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>esperou %1 ms por %2, que não veio</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>esperou seu atraso de %1 ms</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Предупреждений нет.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>«%1» тогда не запускалась.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: не запускалась</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: не в форме Label,"Программа Аргументы"</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: пропущена: необязательна, а её программы нет (результат %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: пропущена: её значение NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: пропущена, так как %2 не выполняется</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: отказ с результатом %2 (%3); окно сообщило: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: запущена %2, рабочим столом</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: запущена %2, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Последний запуск: %1, «%2»</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Ни один запуск ещё не сохранён.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>не ждала %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>ждала %2 %1 мс</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>ждала %2 %1 мс, но не дождалась</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>выждала свою задержку %1 мс</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>Uyarı yok.</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>“%1” o zaman başlatılmadı.</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: çalışmadı</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: Label,"Program Parametreler" biçiminde değil</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: atlandı, isteğe bağlı ve programı yok (sonuç %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: atlandı, değeri NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: atlandı, çünkü %2 geçerli değil</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: %2 sonucuyla reddedildi (%3); kutu şunu dedi: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: %2 tarihinde masaüstü tarafından başlatıldı</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: %2 tarihinde başlatıldı, PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>Son başlatma</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>Son başlatma: %1, “%2”</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>Henüz saklanan bir başlatma yok.</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>%1 beklenmedi: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>%2 için %1 ms beklendi</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>%2 için %1 ms beklendi, gelmedi</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>%1 ms gecikmesi beklendi</translation>
+    </message>
 </context>
 </TS>

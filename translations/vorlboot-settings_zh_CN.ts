@@ -279,5 +279,69 @@
         <source>No warnings.</source>
         <translation>没有警告。</translation>
     </message>
+    <message>
+        <source>"%1" was not started then.</source>
+        <translation>当时未启动“%1”。</translation>
+    </message>
+    <message>
+        <source>%1: did not run</source>
+        <translation>%1: 未运行</translation>
+    </message>
+    <message>
+        <source>%1: not of the form Label,"Program Parameters"</source>
+        <translation>%1: 不是 Label,"Program Parameters" 的形式</translation>
+    </message>
+    <message>
+        <source>%1: passed over, being optional and its program not there (result %2, %3)</source>
+        <translation>%1: 已跳过，因为它是可选的且程序不存在（结果 %2，%3）</translation>
+    </message>
+    <message>
+        <source>%1: passed over, its value being NONE</source>
+        <translation>%1: 已跳过，因为其值为 NONE</translation>
+    </message>
+    <message>
+        <source>%1: passed over, since %2 does not hold</source>
+        <translation>%1: 已跳过，因为 %2 不成立</translation>
+    </message>
+    <message>
+        <source>%1: refused with result %2 (%3); the box said: %4</source>
+        <translation>%1: 被拒绝，结果 %2（%3）；对话框显示: %4</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, by the desktop</source>
+        <translation>%1: 于 %2 由桌面启动</translation>
+    </message>
+    <message>
+        <source>%1: started at %2, pid %3</source>
+        <translation>%1: 于 %2 启动，PID %3</translation>
+    </message>
+    <message>
+        <source>Last start</source>
+        <translation>上次启动</translation>
+    </message>
+    <message>
+        <source>Last start: %1, of "%2"</source>
+        <translation>上次启动: %1，“%2”</translation>
+    </message>
+    <message>
+        <source>No start has been kept yet.</source>
+        <translation>尚未保存任何启动记录。</translation>
+    </message>
+    <message>
+        <source>did not wait for %1: %2</source>
+        <translation>未等待 %1: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2</source>
+        <translation>等待 %2 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>waited %1 ms for %2, which did not come</source>
+        <translation>等待 %2 %1 毫秒，未等到</translation>
+    </message>
+    <message>
+        <source>waited its delay of %1 ms</source>
+        <translation>等待了 %1 毫秒的延迟</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "platform/session/display_deadline.h"
 #include "platform/session/session_bus.h"
 #include "platform/shell/real_shell.h"
+#include "platform/state/kept_start.h"
 #include "platform/state/real_last_choice.h"
 #include "platform/surroundings/real_surroundings.h"
 
@@ -40,7 +41,9 @@ class StartPlatform {
   DisplayDeadline displayAnswers;
   ClaimUnderway claiming;
   SessionBusLook bus;
-  StandardErrorLog record;
+  StandardErrorLog standardError;
+  // The record goes to standard error, and the last start's is kept too.
+  KeptStartLog record{standardError, std::getenv};
   RealProfileService profile;
   RealLastChoice lastChoice;
   // The session is read once; every decision asks it.

@@ -61,7 +61,6 @@ int EntriesPanel::Row() const { return list_->currentRow(); }
 void EntriesPanel::Show(const std::string& configuration) {
   const int row = std::max(0, Row());
   configuration_ = configuration;
-  const QSignalBlocker quiet(list_->model());
   list_->clear();
   if (!configuration.empty()) {
     for (const auto& entry : ConfigurationEntries(session_.Profile(), configuration)) {

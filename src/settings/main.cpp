@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   // As vorlcheck: a bus that does not answer is done without, and none is started.
   vorl::DoWithoutASickBus(std::chrono::milliseconds(1000));
   vorl::ProfileSession session(std::move(found));
-  vorl::SettingsWindow window(session, language);
+  vorl::SettingsWindow window(session, language, chooser.Launch());
   window.show();
   return QApplication::exec();
 }

@@ -31,6 +31,8 @@ OutlookPanel::OutlookPanel(std::string profile, ReportLanguage language)
   plan_ = Page(Tr("Plan"));
   addTab(warnings_, Tr("Warnings of vorlchec&k"));
   addTab(plan_, Tr("Plan of a dou&ble click on the selected configuration"));
+  last_ = Page(Tr("Last start"));
+  addTab(last_, Tr("Last start"));
   settle_ = new QTimer(this);
   settle_->setSingleShot(true);
   settle_->setInterval(250);
@@ -39,6 +41,10 @@ OutlookPanel::OutlookPanel(std::string profile, ReportLanguage language)
 
 OutlookPanel::~OutlookPanel() {
   if (running_) running_->wait();
+}
+
+void OutlookPanel::ShowLastStart(const QString& text) {
+  if (last_->toPlainText() != text) last_->setPlainText(text);
 }
 
 void OutlookPanel::Changed(const std::string& configuration) {

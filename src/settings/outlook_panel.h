@@ -21,6 +21,8 @@ class OutlookPanel : public QTabWidget {
   ~OutlookPanel() override;
   // The profile changed, or the selection: looked at again soon.
   void Changed(const std::string& configuration);
+  // What the last start did, as the window words it.
+  void ShowLastStart(const QString& text);
 
  private:
   void Start();
@@ -29,6 +31,7 @@ class OutlookPanel : public QTabWidget {
   ReportLanguage language_;
   QPlainTextEdit* warnings_;
   QPlainTextEdit* plan_;
+  QPlainTextEdit* last_;
   QTimer* settle_;
   QThread* running_ = nullptr;
   bool again_ = false;

@@ -1,5 +1,7 @@
 #include "settings/settings_window.h"
 
+#include <cstdlib>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include "profile/profile_names.h"
 #include "profile_edit/configurations.h"
 #include "settings/entries_panel.h"
+#include "settings/last_start_view.h"
 #include "settings/outlook_panel.h"
 #include "settings/tr.h"
 
@@ -49,7 +52,8 @@ void FillNames(QComboBox* box, const std::vector<EditedProfile::Key>& rows, cons
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(ProfileSession& session, ReportLanguage language) : session_(session) {
+SettingsWindow::SettingsWindow(ProfileSession& session, ReportLanguage language, LaunchWording boxes)
+    : session_(session), language_(language), boxes_(std::move(boxes)) {
   setWindowTitle(Tr("Vorl Boot Settings") + QStringLiteral("[*]"));
   auto* central = new QWidget;
   setCentralWidget(central);
@@ -202,6 +206,11 @@ void SettingsWindow::Refresh() {
   swapMouse_->setChecked(any && ini.ReadBool(SelectedName(), kSwapMouseKey, false));
   entries_->Show(any ? SelectedName() : std::string());
   outlook_->Changed(any ? SelectedName() : std::string());
+  std::vector<std::string> keys;
+  for (const auto& entry : ConfigurationEntries(session_.Profile(), SelectedName())) keys.push_back(entry.name);
+  outlook_->ShowLastStart(any ? LastStartText(LastStartOf(ReadKeptStart(std::getenv), SelectedName(), keys),
+                                              SelectedName(), boxes_, language_)
+                              : QString());
   filling_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "check/report_texts.h"
+#include "launcher/launch_messages.h"
 #include "settings/profile_session.h"
 
 class QBoxLayout;
@@ -20,7 +21,8 @@ namespace vorl {
 class SettingsWindow : public QMainWindow {
  public:
   // `language`: vorlcheck's words for its warnings, in the user's language.
-  SettingsWindow(ProfileSession& session, ReportLanguage language);
+  // `boxes`: the chooser's error boxes, as it words them.
+  SettingsWindow(ProfileSession& session, ReportLanguage language, LaunchWording boxes);
   // Writes the profile; tells the user why not when it cannot.
   bool Save();
 
@@ -61,6 +63,8 @@ class SettingsWindow : public QMainWindow {
   QLabel* where_ = nullptr;
   class EntriesPanel* entries_ = nullptr;
   class OutlookPanel* outlook_ = nullptr;
+  ReportLanguage language_;
+  LaunchWording boxes_;
 };
 
 }  // namespace vorl

@@ -111,6 +111,30 @@ subprocess.run(["xdotool", "type", "--delay", "40", "Beta"], check=True)
 keys("Tab")
 eventually("the warning stayed once Default was mended", lambda: '"Nowhere"' not in page("Warnings"))
 
+# What the chooser's last start did with each of Beta's entries.
+keys("alt+g", "Up")  # from Gamma, the row just added
+
+
+def entries():
+    node = named("Programs", S.ROLE_LIST)
+    if node is None:
+        return []
+    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    return [child.name for child in children if child is not None]
+
+
+eventually("Beta was not selected", lambda: entries()[:1] == ['Clock: Clock,"true" soon'])
+last = eventually("the last start is not shown", lambda: "Missing" in page("Last start") and page("Last start"))
+for expected in ("Last start: ", 'of "Beta"', "Clock: started at ", ", pid ",
+                 "Missing: refused with result 3 (folder not found); the box said: Received error 3 while trying to start application /nonexistent/prog",
+                 "Elsewhere: passed over, since desktop=NoSuchDesktop does not hold"):
+    if expected not in last:
+        fail(f"the last start does not say {expected!r}:\n{last}")
+keys("Up")
+eventually("Alpha's last start is not told", lambda: '"Alpha" was not started then.' in page("Last start"))
+keys("Down", "Down")
+eventually("Gamma was not selected again", lambda: '"Gamma" was not started then.' in page("Last start"))
+
 # A program for Gamma, typed in the entry dialog; a word the chooser would
 # pass over is named while it is there.
 keys("alt+t")
@@ -137,9 +161,7 @@ subprocess.run(["xdotool", "type", "--delay", "40", "delay=5"], check=True)
 eventually("a good entry was not told as one",
            lambda: "starts this entry as written" in verdict())
 keys("Return")
-programs = named("Programs", S.ROLE_LIST)
-eventually("the program was not listed",
-           lambda: programs.childCount == 1 and programs.getChildAtIndex(0).name == 'Program1: Clock,"xclock" delay=5')
+eventually("the program was not listed", lambda: entries() == ['Program1: Clock,"xclock" delay=5'])
 
 eventually("the plan is not of a double click on Gamma with its program",
            lambda: 'configuration="Gamma"' in page("Plan") and "xclock" in page("Plan"))

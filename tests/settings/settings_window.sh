@@ -20,19 +20,42 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
+# A window mapped while the window manager is still starting may never show.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 fail() { echo "FAILED: $*"; exit 1; }
+window_named() {  # the first shown window of that title, looked for up to 30 s
+  local found
+  for _ in $(seq 300); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 # A profile with what an editor must keep: a comment, a blank line, an
 # unknown section, CR LF line ends, spacing around the '='.
-printf '; my start-up\r\n[Options]\r\nCountdown = 10\r\nDefault=Beta\r\n\r\n[Configurations]\r\n1=Alpha\r\n2=Beta\r\n\r\n[Beta]\r\nClock=Clock,"xclock" soon\r\n\r\n[Mine]\r\nkept=as it is\r\n' \
+printf '; my start-up\r\n[Options]\r\nCountdown = 10\r\nDefault=Beta\r\n\r\n[Configurations]\r\n1=Alpha\r\n2=Beta\r\n\r\n[Beta]\r\nClock=Clock,"true" soon\r\nMissing=Missing,"/nonexistent/prog"\r\nElsewhere=Elsewhere,"true" desktop=NoSuchDesktop\r\n\r\n[Mine]\r\nkept=as it is\r\n' \
   >"$work/config/VORL.INI"
 cp "$work/config/VORL.INI" "$work/before.ini"
+
+# A real chooser's start of Beta first, with a started, a refused and a
+# passed-over entry: the window shows what it kept.
+mkdir -p "$work/chooser"
+sed 's/^Countdown = 10/Countdown=0/' "$work/before.ini" >"$work/chooser/VORL.INI"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_CONFIG_HOME="$work/chooser" XDG_CONFIG_DIRS="$work/none" \
+  XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" XDG_CURRENT_DESKTOP=Test \
+  timeout 60 "$build/src/vorlboot" 2>"$work/chooser.log" &
+chooser=$!
+box=$(window_named '^Error$') || fail "the refused entry showed no box: $(cat "$work/chooser.log")"
+xdotool windowactivate --sync "$box" key Return
+wait $chooser || fail "the chooser failed: $(cat "$work/chooser.log")"
+[ -s "$work/state/vorlboot/last-start" ] || fail "the chooser kept no record of its start"
 run() {  # run PYTHON_STEP: the window with the reader driving it
   env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
     XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/none" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VORL_PROFILE="$work/config/VORL.INI" \
+    XDG_STATE_HOME="$work/state" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VORL_PROFILE="$work/config/VORL.INI" \
     timeout 90 dbus-run-session -- bash -c '
       "$1" --launch-immediately & bus=$!
       for _ in $(seq 100); do
@@ -60,7 +83,7 @@ expected='3c3
 > Countdown = 25
 8a9
 > 3=Gamma
-14a16,19
+16a18,21
 > 
 > [Gamma]
 > SwapMouse=0
@@ -75,7 +98,7 @@ cp "$work/config/VORL.INI" "$work/utf16.ini"
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/none" \
   XDG_RUNTIME_DIR="$work/runtime" timeout 60 "$build/src/vorlboot-settings" 2>"$work/refused" &
 refused=$!
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorl Boot Settings$' | head -n1) || fail "no box told of the refusal"
+box=$(window_named '^Vorl Boot Settings$') || fail "no box told of the refusal"
 xdotool windowactivate --sync "$box" key Return
 status=0
 wait $refused || status=$?
