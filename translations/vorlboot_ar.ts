@@ -289,6 +289,14 @@ and vorlcheck(1).
         <translation>نعم (أول نافذة لكل برنامج، على شاشة X ‏%1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>لا: لا يعمل أي مدير نوافذ على شاشة X ‏%1، ومن دونه لا يمكن تصغير أي نافذة</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>لا: ليس لدى %2، مدير النوافذ على شاشة X ‏%1، حالة تصغير، لذا تبدأ البرامج كما هي</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>نعم، لكن لا يُبدأ هنا أي برنامج مصغّرًا: لا توجد شاشة X، وتبقى برامج Wayland الأصلية كما هي</translation>
     </message>

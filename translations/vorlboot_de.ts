@@ -283,6 +283,14 @@ VORL.INI(5) und vorlcheck(1).
         <translation>ja (das erste Fenster jedes Programms, auf der X-Anzeige %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>nein: auf der X-Anzeige %1 läuft kein Fenstermanager, und ohne ihn kann kein Fenster minimiert werden</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>nein: %2, der Fenstermanager auf der X-Anzeige %1, kennt keinen minimierten Zustand, daher starten die Programme wie sie sind</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>ja, aber hier wird kein Programm minimiert gestartet: es gibt keine X-Anzeige, und native Wayland-Programme bleiben, wie sie sind</translation>
     </message>

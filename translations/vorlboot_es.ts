@@ -283,6 +283,14 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>sí (la primera ventana de cada programa, en la pantalla X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>no: no se ejecuta ningún gestor de ventanas en la pantalla X %1, y sin él no se puede minimizar ninguna ventana</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>no: %2, el gestor de ventanas de la pantalla X %1, no tiene estado minimizado, así que los programas se inician tal cual</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>sí, pero aquí no se inicia ningún programa minimizado: no hay pantalla X, y los programas Wayland nativos se dejan como están</translation>
     </message>

@@ -283,6 +283,14 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>oui (la première fenêtre de chaque programme, sur l’affichage X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>non : aucun gestionnaire de fenêtres ne tourne sur l'affichage X %1, et sans lui aucune fenêtre ne peut être réduite</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>non : %2, le gestionnaire de fenêtres de l'affichage X %1, n'a pas d'état réduit ; les programmes démarrent tels quels</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>oui, mais aucun programme n’est lancé réduit ici : il n’y a pas d’affichage X, et les programmes Wayland natifs restent tels quels</translation>
     </message>

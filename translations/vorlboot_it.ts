@@ -283,6 +283,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>sì (la prima finestra di ogni programma, sul display X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>no: sul display X %1 non è in esecuzione alcun window manager, e senza di esso nessuna finestra può essere ridotta a icona</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>no: %2, il window manager del display X %1, non ha uno stato ridotto a icona, quindi i programmi partono come sono</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>sì, ma qui nessun programma viene avviato ridotto a icona: non c'è alcun display X e i programmi Wayland nativi restano come sono</translation>
     </message>

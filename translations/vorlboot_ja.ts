@@ -282,6 +282,14 @@ and vorlcheck(1).
         <translation>はい (各プログラムの最初のウィンドウ、X ディスプレイ %1 上)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>いいえ: X ディスプレイ %1 ではウィンドウマネージャーが動いておらず、それなしではウィンドウを最小化できません</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>いいえ: X ディスプレイ %1 のウィンドウマネージャー %2 には最小化の状態がないため、プログラムはそのまま起動します</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>はい。ただしここでは最小化して起動されるプログラムはありません: X ディスプレイがなく、ネイティブ Wayland プログラムはそのままです</translation>
     </message>

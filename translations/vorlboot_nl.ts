@@ -283,6 +283,14 @@ VORL.INI(5) en vorlcheck(1).
         <translation>ja (het eerste venster van elk programma, op het X-scherm %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>nee: op het X-scherm %1 draait geen vensterbeheerder, en zonder die kan geen venster worden geminimaliseerd</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>nee: %2, de vensterbeheerder op het X-scherm %1, kent geen geminimaliseerde toestand, dus de programma's starten zoals ze zijn</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>ja, maar hier wordt geen programma geminimaliseerd gestart: er is geen X-scherm, en native Wayland-programma's blijven zoals ze zijn</translation>
     </message>

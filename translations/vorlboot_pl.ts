@@ -283,6 +283,14 @@ i vorlcheck(1).
         <translation>tak (pierwsze okno każdego programu, na ekranie X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>nie: na ekranie X %1 nie działa żaden menedżer okien, a bez niego żadnego okna nie da się zminimalizować</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>nie: %2, menedżer okien na ekranie X %1, nie ma stanu zminimalizowanego, więc programy startują tak, jak są</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>tak, ale tutaj żaden program nie jest uruchamiany jako zminimalizowany: brak ekranu X, a natywne programy Wayland zostają bez zmian</translation>
     </message>

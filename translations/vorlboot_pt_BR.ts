@@ -283,6 +283,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>sim (a primeira janela de cada programa, na tela X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>não: nenhum gerenciador de janelas está em execução na tela X %1, e sem ele nenhuma janela pode ser minimizada</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>não: %2, o gerenciador de janelas da tela X %1, não tem estado minimizado, então os programas iniciam como estão</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>sim, mas aqui nenhum programa é iniciado minimizado: não há tela X, e programas Wayland nativos ficam como estão</translation>
     </message>

@@ -283,6 +283,14 @@ VORL.INI(5) и vorlcheck(1).
         <translation>да (первое окно каждой программы, на дисплее X %1)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>нет: на X-дисплее %1 не запущен оконный менеджер, а без него ни одно окно нельзя свернуть</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>нет: у %2, оконного менеджера X-дисплея %1, нет свёрнутого состояния, поэтому программы запускаются как есть</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>да, но здесь ни одна программа не запускается свёрнутой: нет дисплея X, а родные программы Wayland остаются как есть</translation>
     </message>

@@ -283,6 +283,14 @@ ve vorlcheck(1).
         <translation>evet (her programın ilk penceresi, %1 X ekranında)</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>hayır: X ekranı %1 üzerinde çalışan bir pencere yöneticisi yok ve o olmadan hiçbir pencere simge durumuna küçültülemez</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>hayır: X ekranı %1 üzerindeki pencere yöneticisi %2 simge durumunu bilmiyor, bu yüzden programlar oldukları gibi başlar</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>evet, ama burada hiçbir program simge durumunda başlatılmaz: X ekranı yok ve yerel Wayland programları olduğu gibi bırakılır</translation>
     </message>

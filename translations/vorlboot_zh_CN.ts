@@ -282,6 +282,14 @@ and vorlcheck(1).
         <translation>是（每个程序的第一个窗口，在 X 显示 %1 上）</translation>
     </message>
     <message>
+        <source>no: no window manager runs on the X display %1, and without one no window can be minimised</source>
+        <translation>否：X 显示 %1 上没有运行窗口管理器，没有它就无法最小化任何窗口</translation>
+    </message>
+    <message>
+        <source>no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are</source>
+        <translation>否：X 显示 %1 上的窗口管理器 %2 没有最小化状态，因此程序按原样启动</translation>
+    </message>
+    <message>
         <source>yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as they are</source>
         <translation>是，但此处不会以最小化方式启动任何程序：没有 X 显示，且原生 Wayland 程序保持原样</translation>
     </message>

@@ -32,6 +32,8 @@ class PlannedMachine : public Surroundings {
   PlannedMachine(const MachineAsked& asked, const EnvLookup& env)
       : asked_(asked), session_(SessionAsked(asked, env)), here_(session_) {}
   const Session& session() const { return session_; }
+  // The session as it is here: no desktop or session kind named instead.
+  bool SessionAsIs() const { return !asked_.desktops && !asked_.kind; }
 
   Session ThisSession() override { return session_; }
   std::string HostName() override { return asked_.host ? *asked_.host : here_.HostName(); }

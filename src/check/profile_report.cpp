@@ -34,6 +34,7 @@
 #include "check/start_plan.h"
 #include "platform/session/session_units.h"
 #include "platform/shell/minimize_watcher.h"
+#include "platform/screen/window_manager.h"
 #include "platform/shell/window_placer.h"
 #include "platform_api/shell.h"
 #include "platform/state/real_last_choice.h"
@@ -260,6 +261,21 @@ class Reporter {
   }
   const std::optional<std::string>& kept() const { return kept_; }
 
+  // On X11 the window manager does it: none, or one without a minimised state (i3), does not.
+  std::string MinimizedOnX11() const {
+    const std::string& display = here_.session().x11Display;
+    if (!here_.SessionAsIs()) return say_(t::kMinimizedOnX11, {display});
+    const X11WindowManager wm = X11WindowManagerOn(display);
+    switch (wm.minimizing) {
+      case X11Minimizing::NoWindowManager: return say_(t::kMinimizedNoWindowManager, {display});
+      case X11Minimizing::CannotMinimize:
+        return say_(t::kMinimizedWindowManagerCannot, {display, wm.name.empty() ? "?" : wm.name});
+      case X11Minimizing::Minimizes:
+      case X11Minimizing::CannotTell: break;
+    }
+    return say_(t::kMinimizedOnX11, {display});
+  }
+
   // Which programs the setting reaches in this session.
   std::string StartMinimizedHere(bool on) const {
     if (!on) return say_(t::kNo);
@@ -267,7 +283,7 @@ class Reporter {
       case WindowPlacer::Sway: return say_(t::kMinimizedOnSway);
       case WindowPlacer::KWin: return say_(t::kMinimizedThroughKWin);
       case WindowPlacer::GnomeShell: return say_(t::kMinimizedThroughGnomeShell);
-      case WindowPlacer::X11: return say_(t::kMinimizedOnX11, {here_.session().x11Display});
+      case WindowPlacer::X11: return MinimizedOnX11();
       case WindowPlacer::Xwayland:
         return WithGnomeExtensionHint(say_(t::kMinimizedThroughXwayland, {here_.session().x11Display}));
       case WindowPlacer::Nobody: return say_(t::kMinimizedNowhere);

@@ -95,6 +95,10 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "yes, for X11 programs (their first window, through Xwayland on %1); native Wayland programs are left as they "   \
     "are")                                                                                                            \
   X(kMinimizedOnX11, "yes (the first window of each program, on the X display %1)")                                   \
+  X(kMinimizedNoWindowManager,                                                                                        \
+    "no: no window manager runs on the X display %1, and without one no window can be minimised")                    \
+  X(kMinimizedWindowManagerCannot,                                                                                    \
+    "no: %2, the window manager on the X display %1, has no minimised state, so the programs start as they are")     \
   X(kMinimizedNowhereOnWayland,                                                                                       \
     "yes, but no program is started minimised here: there is no X display, and native Wayland programs are left as "  \
     "they are")                                                                                                       \

@@ -1,6 +1,7 @@
 // vorlcheck's report over fixture profiles: each case's whole report and
 // exit status. VORL_UPDATE_EXPECTED=1 writes the reports instead.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +13,13 @@
 #include <sstream>
 
 #include "check/profile_report.h"
+#include "support/eventually.h"
 #include "support/process.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/window_manager.h"
 #include "support/xvfb.h"
+#include "xcb/x_connection.h"
 
 namespace vorl {
 namespace {
@@ -259,6 +263,44 @@ TEST(Report, NamesTheMouseRouteOfThisSession) {
   }
   unsetenv("XDG_CURRENT_DESKTOP");
   unsetenv("SWAYSOCK");
+}
+
+// On X11 minimising is the window manager's: on a real X server with none,
+// with i3 (no minimised state) and with openbox, the report says which.
+TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI", "[Options]\nStartMinimized=1\n");
+  dir.Write("i3.conf", "font pango:monospace 8\n");
+  test::Xvfb server;
+  ASSERT_TRUE(server.ok());
+  const std::string& display = server.display();
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+  setenv("XDG_SESSION_TYPE", "x11", 1);
+  setenv("DISPLAY", display.c_str(), 1);
+  unsetenv("XDG_CURRENT_DESKTOP");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SWAYSOCK");
+  auto said = [&] {
+    const std::string text = CheckProfile(path.string()).text;
+    const std::size_t at = text.find("StartMinimized: ");
+    return at == std::string::npos ? text : text.substr(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(said(), "StartMinimized: no: no window manager runs on the X display " + display +
+                        ", and without one no window can be minimised");
+  {
+    pid_t i3 = test::StartProgram({"i3", "-c", (dir.path() / "i3.conf").string()}, dir.path() / "i3.log");
+    XConnection x(display.c_str());
+    ASSERT_TRUE(test::Eventually([&] { return !x.Text(x.root(), x.Atom("I3_SOCKET_PATH")).empty(); }, 10000));
+    EXPECT_EQ(said(), "StartMinimized: no: i3, the window manager on the X display " + display +
+                          ", has no minimised state, so the programs start as they are");
+    kill(i3, SIGTERM);
+    test::WaitForEnd(i3);
+  }
+  test::WindowManager openbox(display);
+  ASSERT_TRUE(openbox.ok());
+  EXPECT_EQ(said(), "StartMinimized: yes (the first window of each program, on the X display " + display + ")");
+  unsetenv("DISPLAY");
+  unsetenv("XDG_SESSION_TYPE");
 }
 
 TEST(Report, ShowsEachEntrysConditionsWhetherTheyHoldNowAndNamesThoseItCannotRead) {
