@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>انتظر مهلته البالغة %1 م.ث</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>أو&amp;قفها في التشغيل التلقائي للجلسة لهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>إضافة من التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>إضافة من التشغيل التلقائي…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>أُضيف: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>برامج التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>لم يُوقف: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>لا تبدأ الجلسة أي برامج تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;برامج التشغيل التلقائي للجلسة المراد إضافتها:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>إيقافها في التشغيل التلقائي للجلسة</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>أُوقف في التشغيل التلقائي للجلسة: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>wartete seine Verzögerung von %1 ms ab</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Im Autostart der Sitzung für diesen Benutzer aus&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Aus dem Autostart hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Aus dem Autostart hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Hinzugefügt: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Autostart-Programme</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Nicht ausgeschaltet: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>Die Sitzung startet keine Autostart-Programme.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>Hinzuzufügende &amp;Programme aus dem Autostart der Sitzung:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Im Autostart der Sitzung ausschalten</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Im Autostart der Sitzung ausgeschaltet: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>esperó su retraso de %1 ms</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Desac&amp;tivarlos en el inicio automático de la sesión, para este usuario</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Añadir desde el inicio automático</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Añadir desde el inicio automático…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Añadidos: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Programas del inicio automático</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>No desactivados: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>La sesión no inicia ningún programa automáticamente.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Programas del inicio automático que añadir:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Desactivarlos en el inicio automático de la sesión</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Desactivados en el inicio automático de la sesión: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>a attendu son délai de %1 ms</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Les désac&amp;tiver dans le démarrage automatique de la session, pour cet utilisateur</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Ajouter depuis le démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Ajouter depuis le démarrage automatique…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Ajoutés : %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Programmes du démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Non désactivés : %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>La session ne démarre aucun programme automatiquement.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Programmes du démarrage automatique à ajouter :</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Les désactiver dans le démarrage automatique de la session</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Désactivés dans le démarrage automatique de la session : %1.</translation>
+    </message>
 </context>
 </TS>

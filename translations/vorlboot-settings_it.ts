@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>ha atteso il suo ritardo di %1 ms</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Disa&amp;ttivarli nell’avvio automatico della sessione, per questo utente</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Aggiungi dall’avvio automatico</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Aggiungi dall’avvio automatico…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Aggiunti: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Programmi dell’avvio automatico</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Non disattivati: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>La sessione non avvia alcun programma automaticamente.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Programmi dell’avvio automatico da aggiungere:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Disattivarli nell’avvio automatico della sessione</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Disattivati nell’avvio automatico della sessione: %1.</translation>
+    </message>
 </context>
 </TS>

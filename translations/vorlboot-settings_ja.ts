@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>遅延 %1 ms を待ちました</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>このユーザーのセッションの自動起動で無効にする(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>自動起動から追加</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>自動起動から追加…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>追加しました: %1。</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>自動起動のプログラム</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>無効にできませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>セッションが自動起動するプログラムはありません。</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>追加するセッションの自動起動プログラム(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>セッションの自動起動で無効にする</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>セッションの自動起動で無効にしました: %1。</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>wachtte zijn vertraging van %1 ms af</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Uitschakelen in de au&amp;tostart van de sessie, voor deze gebruiker</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Toevoegen uit autostart</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Toevoegen uit autostart…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Toegevoegd: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Autostartprogramma’s</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Niet uitgeschakeld: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>De sessie start geen autostartprogramma’s.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>Toe te voegen &amp;programma’s uit de autostart van de sessie:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Uitschakelen in de autostart van de sessie</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Uitgeschakeld in de autostart van de sessie: %1.</translation>
+    </message>
 </context>
 </TS>

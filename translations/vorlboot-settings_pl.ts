@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>odczekał swoje opóźnienie %1 ms</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Wyłącz je w au&amp;tostarcie sesji dla tego użytkownika</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Dodaj z autostartu</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Dodaj z autostartu…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Dodano: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Programy autostartu</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Nie wyłączono: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>Sesja nie uruchamia żadnych programów autostartu.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Programy z autostartu sesji do dodania:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Wyłącz je w autostarcie sesji</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Wyłączono w autostarcie sesji: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>esperou seu atraso de %1 ms</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Desa&amp;tivá-los na inicialização automática da sessão, para este usuário</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Adicionar da inicialização automática</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Adicionar da inicialização automática…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Adicionados: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Programas da inicialização automática</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Não desativados: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>A sessão não inicia programas automaticamente.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Programas da inicialização automática a adicionar:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Desativá-los na inicialização automática da sessão</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Desativados na inicialização automática da sessão: %1.</translation>
+    </message>
 </context>
 </TS>

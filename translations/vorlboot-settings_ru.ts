@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>выждала свою задержку %1 мс</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Отключить их в автозапуске сеанса для этого пользователя (&amp;t)</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Добавить из автозапуска</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Добавить из автозапуска…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Добавлено: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Программы автозапуска</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Не отключено: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>Сеанс не запускает программ автозапуска.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>&amp;Программы автозапуска сеанса для добавления:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Отключить их в автозапуске сеанса</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Отключено в автозапуске сеанса: %1.</translation>
+    </message>
 </context>
 </TS>

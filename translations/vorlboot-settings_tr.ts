@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>%1 ms gecikmesi beklendi</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>Bu kullanıcı için oturumun otomatik başlatmasında kapa&amp;t</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>Otomatik başlatmadan ekle</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>Otomatik başlatmadan ekle…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>Eklendi: %1.</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>Otomatik başlatma programları</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>Kapatılmadı: %1.</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>Oturum hiçbir otomatik başlatma programı başlatmıyor.</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>Oturumun otomatik başlatmasından eklenecek &amp;programlar:</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>Oturumun otomatik başlatmasında kapat</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>Oturumun otomatik başlatmasında kapatıldı: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,45 @@
         <source>waited its delay of %1 ms</source>
         <translation>等待了 %1 毫秒的延迟</translation>
     </message>
+    <message>
+        <source>&amp;Turn them off in the session's autostart, for this user</source>
+        <translation>为此用户在会话自动启动中关闭它们(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Add from autostart</source>
+        <translation>从自动启动添加</translation>
+    </message>
+    <message>
+        <source>Add from autostart…</source>
+        <translation>从自动启动添加…</translation>
+    </message>
+    <message>
+        <source>Added: %1.</source>
+        <translation>已添加: %1。</translation>
+    </message>
+    <message>
+        <source>Autostart programs</source>
+        <translation>自动启动程序</translation>
+    </message>
+    <message>
+        <source>Not turned off: %1.</source>
+        <translation>未关闭: %1。</translation>
+    </message>
+    <message>
+        <source>The session starts no autostart programs.</source>
+        <translation>会话没有自动启动的程序。</translation>
+    </message>
+    <message>
+        <source>The session's autostart &amp;programs to add:</source>
+        <translation>要添加的会话自动启动程序(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Turn them off in the session's autostart</source>
+        <translation>在会话自动启动中关闭它们</translation>
+    </message>
+    <message>
+        <source>Turned off in the session's autostart: %1.</source>
+        <translation>已在会话自动启动中关闭: %1。</translation>
+    </message>
 </context>
 </TS>

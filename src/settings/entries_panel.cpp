@@ -1,6 +1,10 @@
 #include "settings/entries_panel.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -11,6 +15,7 @@
 #include <cstdlib>
 
 #include "profile_edit/configurations.h"
+#include "settings/autostart_import.h"
 #include "settings/entry_dialog.h"
 #include "settings/installed_applications.h"
 #include "settings/tr.h"
@@ -39,7 +44,8 @@ EntriesPanel::EntriesPanel(ProfileSession& session, std::function<void()> edited
   auto* row = new QHBoxLayout;
   const std::pair<QString, std::function<void()>> actions[] = {
       {Tr("&Type a command…"), [this] { AddCommand(); }}, {Tr("Add an app&lication…"), [this] { AddApplication(); }},
-      {Tr("&Edit…"), [this] { Edit(); }}, {Tr("Remove t&his program"), [this] { Remove(); }}};
+      {Tr("&Edit…"), [this] { Edit(); }}, {Tr("Remove t&his program"), [this] { Remove(); }},
+      {Tr("Add from autostart…"), [this] { AddFromAutostart(); }}};
   for (std::size_t i = 0; i < std::size(actions); ++i) {
     buttons_[i] = new QPushButton(actions[i].first);
     connect(buttons_[i], &QPushButton::clicked, this, actions[i].second);
@@ -100,6 +106,50 @@ void EntriesPanel::AddApplication() {
   session_.Profile().Add(configuration_, dialog.Key(), JoinEntry(dialog.Parts()));
   edited_();
   list_->setCurrentRow(list_->count() - 1);
+}
+
+void EntriesPanel::AddFromAutostart() {
+  const std::vector<AutostartProgram> programs = SessionAutostart(std::getenv);
+  QDialog dialog(this);
+  dialog.setWindowTitle(Tr("Add from autostart"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(Tr("The session's autostart &programs to add:"));
+  auto* list = new QListWidget;
+  list->setAccessibleName(Tr("Autostart programs"));
+  label->setBuddy(list);
+  for (const auto& program : programs) {
+    auto* item = new QListWidgetItem(Q(program.name + " (" + program.command + ")"), list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  auto* turnOff = new QCheckBox(Tr("&Turn them off in the session's autostart, for this user"));
+  turnOff->setAccessibleName(Tr("Turn them off in the session's autostart"));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(label);
+  layout->addWidget(list, 1);
+  layout->addWidget(turnOff);
+  layout->addWidget(buttons);
+  if (programs.empty()) label->setText(Tr("The session starts no autostart programs."));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QStringList added, off, failed;
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->checkState() != Qt::Checked) continue;
+    const AutostartProgram& program = programs[static_cast<std::size_t>(i)];
+    session_.Profile().Add(configuration_, session_.Profile().NewKeyName(configuration_, kEntryStem),
+                           JoinEntry({program.name, program.command, ""}));
+    added << Q(program.name);
+    if (!turnOff->isChecked()) continue;
+    const std::string error = TurnOffForThisUser(std::getenv, program);
+    (error.empty() ? off : failed) << (error.empty() ? Q(program.name) : Q(error));
+  }
+  if (added.isEmpty()) return;
+  edited_();
+  QString told = Tr("Added: %1.").arg(added.join(QStringLiteral(", ")));
+  if (!off.isEmpty()) told += QLatin1Char('\n') + Tr("Turned off in the session's autostart: %1.").arg(off.join(QStringLiteral(", ")));
+  if (!failed.isEmpty()) told += QLatin1Char('\n') + Tr("Not turned off: %1.").arg(failed.join(QStringLiteral("; ")));
+  QMessageBox::information(this, Tr("Add from autostart"), told);
 }
 
 void EntriesPanel::Edit() {

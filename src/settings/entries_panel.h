@@ -23,6 +23,7 @@ class EntriesPanel : public QGroupBox {
  private:
   void AddCommand();
   void AddApplication();
+  void AddFromAutostart();
   void Edit();
   void Remove();
   void Move(int by);
@@ -34,7 +35,7 @@ class EntriesPanel : public QGroupBox {
   std::function<void()> edited_;
   std::string configuration_;
   QListWidget* list_;
-  QPushButton* buttons_[4] = {};
+  QPushButton* buttons_[5] = {};
 };
 
 }  // namespace vorl
