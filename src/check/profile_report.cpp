@@ -536,8 +536,7 @@ std::string WhyUnreadable(RealProfileService& service, const std::string& path, 
 // empty with the head saying why there is none.
 std::string FindProfile(RealProfileService& service, const std::string& profile, std::ostringstream& head,
                         const Words& say) {
-  // A name given is a path, even without a directory.
-  std::string file = profile.empty() || profile.find('/') != std::string::npos ? profile : "./" + profile;
+  std::string file = ProfileGiven(profile);
   if (profile.empty()) {
     head << say(t::kLookedFor) << "\n";
     for (const std::string& path : ProfileSearchPaths(kProfileFileName)) {
@@ -696,7 +695,7 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
   for (const std::string& w : UnknownOptionsKeys(*doc, language)) r.Warn(w);
   std::int32_t countdown = r.ini().ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
   r.Options(countdown);
-  if (countdown < 0 || countdown > 65535) {
+  if (!CountdownSeconds(countdown)) {
     r.Warn(say(t::kCountdownOutside, {std::to_string(countdown)}));
     r.out() << "\n" << say(t::kRangeCheck) << "\n";
     r.CountBox();

@@ -170,19 +170,15 @@ StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, con
   RealProfileService service([&record](const std::string& path, const std::string& why) {
     record.Note("passed over the profile " + path + ": " + why);
   });
-  // A name given is a path, even without a directory.
-  std::string file = profile.empty() ? std::string(kProfileFileName)
-                     : profile.find('/') != std::string::npos ? profile
-                                                               : "./" + profile;
+  const std::string file = profile.empty() ? std::string(kProfileFileName) : ProfileGiven(profile);
   if (!profile.empty() && !service.Document(file)) {
     plan.exitStatus = 2;
     plan.error = "vorlcheck: cannot read " + profile + "\n";
     return plan;
   }
   TIniFile ini(service, file);
-  std::int32_t seconds = ini.ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
   // The chooser shows "Range check error." and starts nothing.
-  if (seconds < 0 || seconds > 65535) {
+  if (!CountdownSeconds(ini.ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown))) {
     plan.lines = record.lines;
     return plan;
   }

@@ -24,6 +24,12 @@ struct StartPlan {
   std::string error;
 };
 
+// The file vorlcheck reads for `profile` as given on its command line: a name
+// given is a path, even without a folder; empty for the chooser's own lookup.
+inline std::string ProfileGiven(const std::string& profile) {
+  return profile.empty() || profile.find('/') != std::string::npos ? profile : "./" + profile;
+}
+
 // Each entry's events, by configuration and key.
 using EntryEvents = std::map<std::pair<std::string, std::string>, std::vector<StartEvent>>;
 

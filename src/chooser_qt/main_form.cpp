@@ -281,9 +281,10 @@ void TMainForm::FormCreate() {
   countdown_ = std::make_unique<TCountdown>(state_, Timer1, static_cast<CountdownView&>(*this), *launcher_,
                                             [this] { application_.Terminate(); });
 
-  std::int32_t seconds = IniFile->ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown);
-  if (seconds < 0 || seconds > 65535) throw LibraryFailure(kRangeCheckError);
-  countdown_->Start(static_cast<std::uint16_t>(seconds));
+  const std::optional<std::uint16_t> seconds =
+      CountdownSeconds(IniFile->ReadInteger(kOptionsSection, kCountdownKey, kDefaultCountdown));
+  if (!seconds) throw LibraryFailure(kRangeCheckError);
+  countdown_->Start(*seconds);
 
   bool showPause = IniFile->ReadBool(kOptionsSection, kShowPauseKey, true);
   PauseBtn->setVisible(showPause);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ void LoadCatalogue(const TIniFile& ini, const std::string& common,
 TStringList ListLaunchEntries(const TIniFile& ini, const std::string& configuration);
 
 bool ReadSwapMouse(const TIniFile& ini, const std::string& configuration);
+
+// The count the window runs, from Countdown; none where it is outside 0 to
+// 65535, where the window shows "Range check error." and starts nothing.
+inline std::optional<std::uint16_t> CountdownSeconds(std::int32_t countdown) {
+  if (countdown < 0 || countdown > 65535) return std::nullopt;
+  return static_cast<std::uint16_t>(countdown);
+}
 
 // What a count that runs out starts, as the window would have it: Default,
 // or with RememberLast the kept last choice while it is still a row. `rows`
