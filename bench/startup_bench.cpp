@@ -108,6 +108,14 @@ std::string Stripped(const std::string& binary, const std::filesystem::path& fol
   return std::system(command.c_str()) == 0 ? copy : std::string();
 }
 
+// A stripped copy of the chooser `binary` in `folder`, with the window's
+// program it runs in its place where its build has one beside it.
+std::string StrippedChooser(const std::string& binary, const std::filesystem::path& folder) {
+  const std::filesystem::path window = std::filesystem::path(binary).parent_path() / "vorlboot-chooser";
+  if (std::filesystem::exists(window) && Stripped(window.string(), folder).empty()) return {};
+  return Stripped(binary, folder);
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -141,7 +149,7 @@ int main(int argc, char** argv) {
 
   // Stripped, as the package installs them: the build's debug information
   // alone makes an exec about half a millisecond slower.
-  const std::string vorlboot = Stripped(VORL_BOOT_BINARY, config);
+  const std::string vorlboot = StrippedChooser(VORL_BOOT_BINARY, config);
   const std::string minimalWindow = Stripped(MINIMAL_QT_WINDOW, config);
   if (vorlboot.empty() || minimalWindow.empty()) {
     std::fprintf(stderr, "strip failed\n");
@@ -156,7 +164,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path other = std::filesystem::absolute(argv[i]);
     const std::filesystem::path folder = config / ("other-" + std::to_string(i));
     std::filesystem::create_directories(folder);
-    const std::string copy = Stripped(other.string(), folder);
+    const std::string copy = StrippedChooser(other.string(), folder);
     if (copy.empty()) {
       std::fprintf(stderr, "strip failed: %s\n", argv[i]);
       return 1;
