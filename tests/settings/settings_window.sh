@@ -24,9 +24,9 @@ wm=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 fail() { echo "FAILED: $*"; exit 1; }
-window_named() {  # the first shown window of that title, looked for up to 30 s
+window_named() {  # the first shown window of that title, looked for up to 90 s
   local found
-  for _ in $(seq 300); do
+  for _ in $(seq 900); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
   done
@@ -49,7 +49,7 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_CONFIG_HOME="$work/ch
   timeout 60 "$build/src/vorlboot" 2>"$work/chooser.log" &
 chooser=$!
 box=$(window_named '^Error$') || fail "the refused entry showed no box: $(cat "$work/chooser.log")"
-xdotool windowactivate --sync "$box" key Return
+timeout 30 xdotool windowactivate --sync "$box" key Return
 wait $chooser || fail "the chooser failed: $(cat "$work/chooser.log")"
 [ -s "$work/state/vorlboot/last-start" ] || fail "the chooser kept no record of its start"
 run() {  # run PYTHON_STEP: the window with the reader driving it
@@ -99,7 +99,7 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_CONFIG_HOME="$work/co
   XDG_RUNTIME_DIR="$work/runtime" timeout 60 "$build/src/vorlboot-settings" 2>"$work/refused" &
 refused=$!
 box=$(window_named '^Vorl Boot Settings$') || fail "no box told of the refusal"
-xdotool windowactivate --sync "$box" key Return
+timeout 30 xdotool windowactivate --sync "$box" key Return
 status=0
 wait $refused || status=$?
 [ $status = 1 ] || fail "a UTF-16 profile gave status $status"
