@@ -14,7 +14,7 @@ packages=(
   mate-settings-daemon-common cinnamon-desktop-data xfconf xfce4-settings xinput fonts-liberation2
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 trayer libfaketime fonts-noto-cjk
   qt6-gtk-platformtheme marco tk gedit gnome-text-editor qterminal qt6-tools-dev-tools gnome-terminal firefox-esr
-  pluma
+  pluma i3-wm
 )
 missing=()
 for p in "${packages[@]}"; do
