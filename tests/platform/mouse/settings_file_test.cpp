@@ -1,6 +1,7 @@
 // The desktops' key files after our edit, read back by the desktops' own
 // readers: KDE's kreadconfig5 for kcminputrc, Qt's QSettings (LXQt's
-// reader) for session.conf. A key set where the reader looks is the one it
+// reader) for session.conf, GLib's GKeyFile (lxsession's) for LXDE's
+// desktop.conf. A key set where the reader looks is the one it
 // takes, whatever copies of the group the file already had.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <regex>
 
+#include "platform/mouse/lxde_desktop_conf.h"
 #include "platform/mouse/lxqt_session_conf.h"
 #include "platform/mouse/plasma_input_settings.h"
 #include "support/temp_dir.h"
@@ -36,22 +38,32 @@ struct Desktop {
   const char* name;
   const char* relative;  // under the configuration folder
   const char* key;       // in [Mouse]
+  const char* on;        // its value for swapped buttons
+  const char* off;
   std::function<std::string(bool, const EnvLookup&)> set;
   std::function<std::string(const std::string& config)> read;  // the desktop's own reader
 };
 void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 
-const Desktop kPlasma{"Plasma", "kcminputrc", "XLbInptLeftHanded",
+const Desktop kPlasma{"Plasma", "kcminputrc", "XLbInptLeftHanded", "true", "false",
                       [](bool swap, const EnvLookup& env) { return SetPlasmaLeftHanded(swap, {}, env); },
                       [](const std::string& config) {
                         return Output("env XDG_CONFIG_HOME='" + config +
                                       "' kreadconfig5 --file kcminputrc --group Mouse --key XLbInptLeftHanded");
                       }};
-const Desktop kLxqt{"Lxqt", "lxqt/session.conf", "left_handed",
+const Desktop kLxqt{"Lxqt", "lxqt/session.conf", "left_handed", "true", "false",
                     [](bool swap, const EnvLookup& env) { return SetLxqtLeftHanded(swap, env); },
                     [](const std::string& config) {
                       QSettings file(QString::fromStdString(config + "/lxqt/session.conf"), QSettings::IniFormat);
                       return file.value("Mouse/left_handed").toString().toStdString();
+                    }};
+const Desktop kLxde{"Lxde", "lxsession/LXDE/desktop.conf", "LeftHanded", "1", "0",
+                    [](bool swap, const EnvLookup& env) { return SetLxdeLeftHanded(swap, env); },
+                    [](const std::string& config) {
+                      return Output("/usr/bin/python3 -c 'import sys; from gi.repository import GLib; "
+                                    "k = GLib.KeyFile(); k.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE); "
+                                    "print(k.get_value(\"Mouse\", \"LeftHanded\"))' '" +
+                                    config + "/lxsession/LXDE/desktop.conf'");
                     }};
 
 struct KeyFileCase {
@@ -67,6 +79,10 @@ class KeyFile : public testing::TestWithParam<std::tuple<Desktop, KeyFileCase>> 
     return std::regex_replace(text, std::regex("KEY"), key);
   }
   test::TempDir dir_;
+  // The desktop's value for `swap` in a case's text, where it says true.
+  static std::string Valued(const std::string& text, const Desktop& d, bool swap) {
+    return std::regex_replace(text, std::regex("=true"), std::string("=") + (swap ? d.on : d.off));
+  }
   const std::string config_ = (dir_.path() / "config").string();
   const EnvLookup env_ = [this](const char* name) -> const char* {
     return std::string(name) == "XDG_CONFIG_HOME" ? config_.c_str() : nullptr;
@@ -77,14 +93,14 @@ TEST_P(KeyFile, TheReaderTakesTheKeySetInOneGroupAndNoOtherCopyIsLeft) {
   const auto& [desktop, c] = GetParam();
   const fs::path file = dir_.Write(std::string("config/") + desktop.relative, With(c.before, desktop.key));
   EXPECT_EQ(desktop.set(true, env_), "");
-  EXPECT_EQ(test::ReadFile(file), With(c.swapped, desktop.key));
-  EXPECT_EQ(desktop.read(config_), "true");
+  EXPECT_EQ(test::ReadFile(file), Valued(With(c.swapped, desktop.key), desktop, true));
+  EXPECT_EQ(desktop.read(config_), desktop.on);
   EXPECT_EQ(desktop.set(false, env_), "");
-  EXPECT_EQ(desktop.read(config_), "false");
-  EXPECT_EQ(test::ReadFile(file), std::regex_replace(With(c.swapped, desktop.key), std::regex("=true"), "=false"));
+  EXPECT_EQ(desktop.read(config_), desktop.off);
+  EXPECT_EQ(test::ReadFile(file), Valued(With(c.swapped, desktop.key), desktop, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyFile, testing::Combine(testing::Values(kPlasma, kLxqt), testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, KeyFile, testing::Combine(testing::Values(kPlasma, kLxqt, kLxde), testing::Values(
     KeyFileCase{"EndsInAnEmptyGroup", "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\n",
                 "[Keyboard]\nRepeatDelay=600\n\n[Mouse]\nKEY=true\n"},
     KeyFileCase{"EmptyGroupFollowedByAnother", "[Mouse]\n\n[Keyboard]\nRepeatDelay=600\n",
