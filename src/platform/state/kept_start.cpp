@@ -7,31 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/xdg/base_dirs.h"
+#include "platform/state/state_folder.h"
 #include "platform/xdg/replace_file.h"
 
 namespace vorl {
 namespace {
 
 constexpr const char* kFileName = "last-start";
-
-std::string FolderOf(const EnvLookup& env) {
-  std::string home = BaseFolder(env, "XDG_STATE_HOME", ".local/state");
-  return home.empty() ? std::string() : home + "/vorlboot";
-}
-
-bool OurFolder(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
-}
-
-bool MakeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -118,7 +100,7 @@ StartEvent ParsedRecordLine(std::string_view line) {
 }
 
 KeptStartLog::KeptStartLog(StartLog& inner, const EnvLookup& env, Clock now)
-    : inner_(inner), folder_(FolderOf(env)), now_(std::move(now)) {
+    : inner_(inner), folder_(StateFolder(env)), now_(std::move(now)) {
   if (!now_) {
     now_ = [] {
       return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -154,7 +136,7 @@ std::string KeptStartLog::Keep() {
   if (folder_.empty()) return "no home folder";
   std::string text = text_;
   if (leftOut_ > 0) text += std::to_string(now_()) + " left-out events=" + std::to_string(leftOut_) + "\n";
-  if (!MakeFolders(folder_)) return folder_ + ": " + std::strerror(errno);
+  if (!MakePrivateFolders(folder_)) return folder_ + ": " + std::strerror(errno);
   if (!OurFolder(folder_)) return folder_ + ": not a folder of this user's";
   RemoveCutOffWrites(folder_);
   return ReplaceFile(folder_ + "/" + kFileName, text, 0600);
@@ -162,7 +144,7 @@ std::string KeptStartLog::Keep() {
 
 std::vector<KeptEvent> ReadKeptStart(const EnvLookup& env) {
   std::vector<KeptEvent> events;
-  const std::string folder = FolderOf(env);
+  const std::string folder = StateFolder(env);
   if (folder.empty() || !OurFolder(folder)) return events;
   const std::string path = folder + "/" + kFileName;
   int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

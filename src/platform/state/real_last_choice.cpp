@@ -8,34 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/xdg/base_dirs.h"
+#include "platform/state/state_folder.h"
 #include "platform/xdg/replace_file.h"
 
 namespace vorl {
-namespace {
 
-// A folder of ours, not a link to one elsewhere.
-bool OurFolder(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
-}
-
-// Makes `path` and its missing parents, private to the user.
-bool MakeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
-
-}  // namespace
-
-RealLastChoice::RealLastChoice(const EnvLookup& env) {
-  std::string home = BaseFolder(env, "XDG_STATE_HOME", ".local/state");
-  if (!home.empty()) folder_ = home + "/vorlboot";
-}
+RealLastChoice::RealLastChoice(const EnvLookup& env) : folder_(StateFolder(env)) {}
 
 std::optional<std::string> RealLastChoice::Read() {
   if (folder_.empty() || !OurFolder(folder_)) return std::nullopt;
@@ -63,7 +41,7 @@ std::optional<std::string> RealLastChoice::Read() {
 
 std::string RealLastChoice::Write(const std::string& configuration) {
   if (folder_.empty()) return "no home folder";
-  if (!MakeFolders(folder_)) return folder_ + ": " + std::strerror(errno);
+  if (!MakePrivateFolders(folder_)) return folder_ + ": " + std::strerror(errno);
   if (!OurFolder(folder_)) return folder_ + ": not a folder of this user's";
   RemoveCutOffWrites(folder_);
   // The rename replaces whatever is there, a link included, in one step.
