@@ -265,6 +265,14 @@ and vorlcheck(1).
         <translation>إن كان لمدير النوافذ مساحات عمل، على شاشة X ‏%1؛ ويُتجاهل في غير ذلك</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>يُتجاهل هنا: لا يعمل مدير نوافذ على شاشة X ‏%1، ومن دونه لا توجد مساحات عمل</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1؛ للبرامج الأصلية، اكتب قاعدة في إعدادات المُركِّب نفسه تطابق معرّف تطبيق البرنامج (مثل windowrulev2 في Hyprland، وwindowRules في rc.xml في labwc، وwindow-rules في Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>نعم، لكن لا يوجد مجلد منزل لحفظه فيه</translation>
     </message>

@@ -259,6 +259,14 @@ VORL.INI(5) und vorlcheck(1).
         <translation>sofern der Fenstermanager Arbeitsflächen hat, auf der X-Anzeige %1; sonst wirkungslos</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>hier ignoriert: auf der X-Anzeige %1 läuft kein Fenstermanager, und ohne ihn gibt es keine Arbeitsflächen</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; für native Programme eine Regel in den eigenen Einstellungen des Compositors schreiben, nach der App-ID des Programms (zum Beispiel windowrulev2 bei Hyprland, windowRules in rc.xml bei labwc, window-rules bei Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>ja, aber es gibt keinen Persönlichen Ordner, um sie aufzubewahren</translation>
     </message>

@@ -259,6 +259,14 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>si el gestor de ventanas tiene áreas de trabajo, en la pantalla X %1; sin efecto en otros casos</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>se ignora aquí: no se ejecuta ningún gestor de ventanas en la pantalla X %1, y sin él no hay espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; para los programas nativos, escriba una regla en la configuración propia del compositor, según el id de aplicación del programa (por ejemplo windowrulev2 de Hyprland, windowRules en rc.xml de labwc, window-rules de Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>sí, pero no hay carpeta personal donde guardarla</translation>
     </message>

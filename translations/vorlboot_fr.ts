@@ -259,6 +259,14 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>si le gestionnaire de fenêtres a des espaces de travail, sur l’affichage X %1 ; sans effet ailleurs</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>ignoré ici : aucun gestionnaire de fenêtres ne tourne sur l’affichage X %1, et sans lui il n’y a pas d’espaces de travail</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1 ; pour les programmes natifs, écrivez une règle dans les réglages propres au compositeur, selon l’identifiant d’application du programme (par exemple windowrulev2 de Hyprland, windowRules dans rc.xml de labwc, window-rules de Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>oui, mais il n’y a pas de dossier personnel où le conserver</translation>
     </message>

@@ -259,6 +259,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>se il window manager ha spazi di lavoro, sul display X %1; ignorato altrove</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>ignorato qui: sul display X %1 non è in esecuzione alcun window manager, e senza di esso non ci sono spazi di lavoro</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; per i programmi nativi, scrivere una regola nelle impostazioni proprie del compositor, in base all'app id del programma (per esempio windowrulev2 di Hyprland, windowRules in rc.xml di labwc, window-rules di Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>sì, ma non c'è una cartella home in cui conservarla</translation>
     </message>

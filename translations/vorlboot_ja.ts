@@ -258,6 +258,14 @@ and vorlcheck(1).
         <translation>ウィンドウマネージャにワークスペースがある場合、X ディスプレイ %1 で。それ以外では無視されます</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>ここでは無視されます: X ディスプレイ %1 ではウィンドウマネージャーが動いておらず、それなしではワークスペースがありません</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1。ネイティブのプログラムには、コンポジター自身の設定にプログラムのアプリ ID で一致するルールを書いてください (例: Hyprland の windowrulev2、labwc の rc.xml の windowRules、Wayfire の window-rules)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>はい。ただし保存先のホームフォルダがありません</translation>
     </message>

@@ -259,6 +259,14 @@ VORL.INI(5) en vorlcheck(1).
         <translation>als de vensterbeheerder werkbladen heeft, op het X-scherm %1; elders genegeerd</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>hier genegeerd: op het X-scherm %1 draait geen vensterbeheerder, en zonder een is er geen werkblad</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; schrijf voor native programma's een regel in de eigen instellingen van de compositor, op de app-id van het programma (bijvoorbeeld windowrulev2 van Hyprland, windowRules in rc.xml van labwc, window-rules van Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>ja, maar er is geen persoonlijke map om haar in te bewaren</translation>
     </message>

@@ -259,6 +259,14 @@ i vorlcheck(1).
         <translation>o ile menedżer okien ma obszary robocze, na ekranie X %1; gdzie indziej bez skutku</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>tutaj pomijane: na ekranie X %1 nie działa żaden menedżer okien, a bez niego nie ma obszarów roboczych</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; dla programów natywnych zapisz regułę we własnych ustawieniach kompozytora, według identyfikatora aplikacji programu (na przykład windowrulev2 w Hyprland, windowRules w rc.xml w labwc, window-rules w Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>tak, ale nie ma katalogu domowego, w którym można by go przechować</translation>
     </message>

@@ -259,6 +259,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>se o gerenciador de janelas tiver espaços de trabalho, na tela X %1; ignorado nos demais casos</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>ignorado aqui: nenhum gerenciador de janelas roda na tela X %1, e sem um não há áreas de trabalho</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; para programas nativos, escreva uma regra nas configurações do próprio compositor, pelo app id do programa (por exemplo windowrulev2 do Hyprland, windowRules em rc.xml do labwc, window-rules do Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>sim, mas não há pasta pessoal onde guardá-la</translation>
     </message>

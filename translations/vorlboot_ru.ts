@@ -259,6 +259,14 @@ VORL.INI(5) и vorlcheck(1).
         <translation>если у оконного менеджера есть рабочие столы, на дисплее X %1; в остальных случаях не действует</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>здесь не учитывается: на X-дисплее %1 не запущен оконный менеджер, а без него нет рабочих столов</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; для собственных программ Wayland напишите правило в настройках самого композитора, по app id программы (например, windowrulev2 в Hyprland, windowRules в rc.xml в labwc, window-rules в Wayfire)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>да, но нет домашней папки, где её хранить</translation>
     </message>

@@ -259,6 +259,14 @@ ve vorlcheck(1).
         <translation>pencere yöneticisinin çalışma alanları varsa, %1 X ekranında; başka yerde yok sayılır</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>burada yok sayılır: %1 X ekranında çalışan bir pencere yöneticisi yok ve o olmadan çalışma alanı da yok</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1; yerel programlar için bileşicinin kendi ayarlarına programın uygulama kimliğine göre bir kural yazın (örneğin Hyprland'in windowrulev2'si, labwc'nin rc.xml içindeki windowRules'u, Wayfire'ın window-rules'u)</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>evet, ama saklanacağı bir ev klasörü yok</translation>
     </message>

@@ -258,6 +258,14 @@ and vorlcheck(1).
         <translation>前提是窗口管理器有工作区，在 X 显示 %1 上；其他情况忽略</translation>
     </message>
     <message>
+        <source>ignored here: no window manager runs on the X display %1, and without one there are no workspaces</source>
+        <translation>此处忽略：X 显示 %1 上没有运行窗口管理器，没有它就没有工作区</translation>
+    </message>
+    <message>
+        <source>%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)</source>
+        <translation>%1；对于原生程序，请在合成器自己的设置中按程序的应用 ID 写一条规则（例如 Hyprland 的 windowrulev2、labwc 的 rc.xml 中的 windowRules、Wayfire 的 window-rules）</translation>
+    </message>
+    <message>
         <source>yes, but there is no home folder to keep it in</source>
         <translation>是，但没有可保存它的主文件夹</translation>
     </message>

@@ -228,13 +228,17 @@ class Reporter {
       case WindowPlacer::Sway: return say_(t::kWorkspacesOnSway);
       case WindowPlacer::KWin: return say_(t::kWorkspacesThroughKWin);
       case WindowPlacer::GnomeShell: return say_(t::kWorkspacesThroughGnomeShell);
-      case WindowPlacer::X11: return say_(t::kWorkspacesOnX11, {here_.session().x11Display});
+      case WindowPlacer::X11:
+        if (WindowManager().minimizing == X11Minimizing::NoWindowManager) {
+          return say_(t::kWorkspacesNoWindowManager, {here_.session().x11Display});
+        }
+        return say_(t::kWorkspacesOnX11, {here_.session().x11Display});
       case WindowPlacer::Xwayland:
-        return WithGnomeExtensionHint(say_(t::kWorkspacesThroughXwayland, {here_.session().x11Display}));
+        return WithWaylandHint(say_(t::kWorkspacesThroughXwayland, {here_.session().x11Display}));
       case WindowPlacer::Nobody:
       case WindowPlacer::NobodyOnWayland: break;
     }
-    return WithGnomeExtensionHint(say_(t::kWorkspacesWithoutX));
+    return WithWaylandHint(say_(t::kWorkspacesWithoutX));
   }
 
   // Who places windows here, found once, as the chooser finds it once.
@@ -243,12 +247,27 @@ class Reporter {
     return *placer_;
   }
 
-  // On GNOME's Wayland session without our Shell extension on: how native programs are reached too.
-  std::string WithGnomeExtensionHint(const std::string& said) const {
+  // Where native Wayland programs are not reached: how they can be. On GNOME
+  // through our Shell extension; elsewhere the compositor's own rules.
+  std::string WithWaylandHint(const std::string& said) const {
     Placer();
-    if (!gnome_ || gnome_ == GnomeExtension::On) return said;
-    return say_(gnome_ == GnomeExtension::Off ? t::kGnomeExtensionToTurnOn : t::kGnomeExtensionToInstall,
-                {said, kGnomeExtensionUuid});
+    if (gnome_) {
+      if (gnome_ == GnomeExtension::On) return said;
+      return say_(gnome_ == GnomeExtension::Off ? t::kGnomeExtensionToTurnOn : t::kGnomeExtensionToInstall,
+                  {said, kGnomeExtensionUuid});
+    }
+    if (!here_.session().Wayland() || here_.session().GnomeWayland()) return said;
+    return say_(t::kCompositorRulesHint, {said});
+  }
+
+  // The X display's window manager, asked of the real X server once; as one
+  // that minimises where another machine's session is planned for.
+  X11WindowManager WindowManager() const {
+    if (!windowManager_) {
+      windowManager_ = here_.SessionAsIs() ? X11WindowManagerOn(here_.session().x11Display)
+                                           : X11WindowManager{X11Minimizing::CannotTell, {}};
+    }
+    return *windowManager_;
   }
 
   // Whether the last choice is kept, where, and what is kept now.
@@ -264,8 +283,7 @@ class Reporter {
   // On X11 the window manager does it: none, or one without a minimised state (i3), does not.
   std::string MinimizedOnX11() const {
     const std::string& display = here_.session().x11Display;
-    if (!here_.SessionAsIs()) return say_(t::kMinimizedOnX11, {display});
-    const X11WindowManager wm = X11WindowManagerOn(display);
+    const X11WindowManager wm = WindowManager();
     switch (wm.minimizing) {
       case X11Minimizing::NoWindowManager: return say_(t::kMinimizedNoWindowManager, {display});
       case X11Minimizing::CannotMinimize:
@@ -285,9 +303,9 @@ class Reporter {
       case WindowPlacer::GnomeShell: return say_(t::kMinimizedThroughGnomeShell);
       case WindowPlacer::X11: return MinimizedOnX11();
       case WindowPlacer::Xwayland:
-        return WithGnomeExtensionHint(say_(t::kMinimizedThroughXwayland, {here_.session().x11Display}));
+        return WithWaylandHint(say_(t::kMinimizedThroughXwayland, {here_.session().x11Display}));
       case WindowPlacer::Nobody: return say_(t::kMinimizedNowhere);
-      case WindowPlacer::NobodyOnWayland: return WithGnomeExtensionHint(say_(t::kMinimizedNowhereOnWayland));
+      case WindowPlacer::NobodyOnWayland: return WithWaylandHint(say_(t::kMinimizedNowhereOnWayland));
     }
     return say_(t::kMinimizedNowhere);
   }
@@ -484,6 +502,7 @@ class Reporter {
   std::optional<std::string> kept_;
   mutable std::optional<WindowPlacer> placer_;
   mutable std::optional<GnomeExtension> gnome_;  // none where GNOME Shell was not asked
+  mutable std::optional<X11WindowManager> windowManager_;
   std::optional<std::map<std::string, std::string>> autostart_;
   int boxes_ = 0;
 };

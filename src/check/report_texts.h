@@ -79,6 +79,11 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "for X11 programs, through Xwayland on %1, where its window manager has workspaces; native Wayland programs are " \
     "left where they open")                                                                                           \
   X(kWorkspacesOnX11, "where the window manager has workspaces, on the X display %1; ignored elsewhere")              \
+  X(kWorkspacesNoWindowManager,                                                                                      \
+    "ignored here: no window manager runs on the X display %1, and without one there are no workspaces")              \
+  X(kCompositorRulesHint,                                                                                             \
+    "%1; for native programs, write a rule in the compositor's own settings, matched by the program's app id (for "   \
+    "instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, Wayfire's window-rules)")                       \
   X(kRememberedWithoutHome, "yes, but there is no home folder to keep it in")                                         \
   X(kRememberedIn, "yes, kept in %1/last: %2")                                                                        \
   X(kNothingKept, "nothing usable kept yet")                                                                          \

@@ -269,7 +269,8 @@ TEST(Report, NamesTheMouseRouteOfThisSession) {
 // with i3 (no minimised state) and with openbox, the report says which.
 TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
   test::TempDir dir;
-  auto path = dir.Write("VORL.INI", "[Options]\nStartMinimized=1\n");
+  auto path = dir.Write("VORL.INI", "[Options]\nStartMinimized=1\nDefault=A\n[Configurations]\n1=A\n"
+                                    "[A]\nx=X,\"/bin/true\" workspace=3\n");
   dir.Write("i3.conf", "font pango:monospace 8\n");
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
@@ -287,6 +288,9 @@ TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
   };
   EXPECT_EQ(said(), "StartMinimized: no: no window manager runs on the X display " + display +
                         ", and without one no window can be minimised");
+  EXPECT_NE(CheckProfile(path.string()).text.find("on workspace 3 (ignored here: no window manager runs on the X display " +
+                                                  display + ", and without one there are no workspaces)"),
+            std::string::npos);
   {
     pid_t i3 = test::StartProgram({"i3", "-c", (dir.path() / "i3.conf").string()}, dir.path() / "i3.log");
     XConnection x(display.c_str());
@@ -301,6 +305,41 @@ TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
   EXPECT_EQ(said(), "StartMinimized: yes (the first window of each program, on the X display " + display + ")");
   unsetenv("DISPLAY");
   unsetenv("XDG_SESSION_TYPE");
+}
+
+// On a Wayland desktop that places no native window for us (labwc,
+// Hyprland, ...), both lines name the compositor's own rules; sway, which
+// does it, and GNOME, whose extension is named instead, do not.
+TEST(Report, NamesTheCompositorsOwnRulesWhereNativeWindowsAreNotPlaced) {
+  test::TempDir dir;
+  auto path = dir.Write("VORL.INI", "[Options]\nStartMinimized=1\nDefault=A\n[Configurations]\n1=A\n"
+                                    "[A]\nx=X,\"/bin/true\" workspace=3\n");
+  test::ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", std::string("unix:path=/dev/null/no-session-bus"));
+  test::ScopedEnv kind("XDG_SESSION_TYPE", std::string("wayland"));
+  test::ScopedEnv wayland("WAYLAND_DISPLAY", std::string("wayland-vorl-none"));
+  test::ScopedEnv display("DISPLAY", std::nullopt);
+  const std::string rules = "; for native programs, write a rule in the compositor's own settings, matched by the "
+                            "program's app id (for instance Hyprland's windowrulev2, labwc's windowRules in rc.xml, "
+                            "Wayfire's window-rules)";
+  struct Case {
+    const char* desktop;
+    const char* swaySocket;
+    bool hinted;
+  } cases[] = {{"labwc:wlroots", nullptr, true}, {"Hyprland", nullptr, true}, {"sway", "/nonexistent/sway.sock", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    test::ScopedEnv desktop("XDG_CURRENT_DESKTOP", std::string(c.desktop));
+    test::ScopedEnv sway("SWAYSOCK", c.swaySocket ? std::optional<std::string>(c.swaySocket) : std::nullopt);
+    const std::string text = CheckProfile(path.string()).text;
+    EXPECT_EQ(text.find("StartMinimized: yes, but no program is started minimised here: there is no X display, and "
+                        "native Wayland programs are left as they are" + rules + "\n") != std::string::npos,
+              c.hinted)
+        << text;
+    EXPECT_EQ(text.find("on workspace 3 (ignored here: there is no X display" + rules + ")") != std::string::npos,
+              c.hinted)
+        << text;
+    EXPECT_EQ(text.find("Hyprland's windowrulev2") != std::string::npos, c.hinted) << text;
+  }
 }
 
 TEST(Report, ShowsEachEntrysConditionsWhetherTheyHoldNowAndNamesThoseItCannotRead) {
