@@ -30,9 +30,9 @@ bool NeedsNoWindow(const vorl::TIniFile& ini, vorl::LastChoice& lastChoice, std:
   if (!ini.Readable() || ini.ReadInteger(vorl::kOptionsSection, vorl::kCountdownKey, vorl::kDefaultCountdown) != 0) {
     return false;
   }
-  std::size_t rows = 0;
-  selected = vorl::SelectedWhenTheCountEnds(ini, lastChoice, rows);
-  return rows <= static_cast<std::size_t>(vorl::kListBoxCapacity);
+  const vorl::ListAtStart list = vorl::ReadListAtStart(ini, lastChoice);
+  selected = list.selected;
+  return list.rows.size() <= static_cast<std::size_t>(vorl::kListBoxCapacity);
 }
 
 // Asked before anything else, without a word: the start that follows reads

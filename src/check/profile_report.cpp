@@ -41,6 +41,7 @@
 #include "platform/surroundings/real_surroundings.h"
 #include "check/first_mistakes.h"
 #include "check/report_texts.h"
+#include "contract/helpers.h"
 #include "text/text_limits.h"
 #include "profile/catalogue.h"
 #include "profile/profile_names.h"
@@ -206,6 +207,22 @@ StartEvent Outcome(const std::vector<StartEvent>& events) {
   return StartEvent("none");
 }
 
+// The mouse event of the part of a start that `as` begins ("start": the
+// choice, "common": Common): none where that part sets nothing.
+std::optional<StartEvent> MouseWhileRunning(const std::vector<StartEvent>& events, const std::string& as) {
+  std::string part;
+  for (const StartEvent& e : events) {
+    if (e.what() == "start" || e.what() == "common") part = e.what();
+    if (e.what() == "mouse" && part == as) return e;
+  }
+  return std::nullopt;
+}
+
+const char* MouseWords(const StartEvent& mouse) {
+  if (mouse.Flagged("left-alone")) return t::kMouseLeftAlone;
+  return mouse.Value("buttons") == contract::ButtonsArgument(true) ? t::kMouseSwapped : t::kMouseNormal;
+}
+
 class Reporter {
  public:
   Reporter(RealProfileService& service, const std::string& file, const ProfileDocument& doc, const Words& say,
@@ -275,10 +292,9 @@ class Reporter {
     if (!ini_.ReadBool(kOptionsSection, kRememberLastKey, false)) return say_(t::kNo);
     RealLastChoice last(std::getenv);
     if (last.Folder().empty()) return say_(t::kRememberedWithoutHome);
-    kept_ = last.Read();
-    return say_(t::kRememberedIn, {last.Folder(), kept_ ? Quoted(*kept_) : say_(t::kNothingKept)});
+    const std::optional<std::string> kept = last.Read();
+    return say_(t::kRememberedIn, {last.Folder(), kept ? Quoted(*kept) : say_(t::kNothingKept)});
   }
-  const std::optional<std::string>& kept() const { return kept_; }
 
   // On X11 the window manager does it: none, or one without a minimised state (i3), does not.
   std::string MinimizedOnX11() const {
@@ -326,26 +342,22 @@ class Reporter {
     Warn(say_(t::kNotANumber, {key, section, Quoted(value)}) + CommentHint(value, say_));
   }
 
-  // What a start of `name` does to the mouse buttons; with no section to
-  // read anything from, the chooser leaves them alone.
-  const char* MouseAtStart(const std::string& name) const {
-    if (doc_.Sections().empty()) return t::kMouseLeftAlone;
-    return ReadSwapMouse(ini_, name) ? t::kMouseSwapped : t::kMouseNormal;
-  }
-
-  void Configuration(const std::string& name, const char* role, bool applyMouse) {
-    if (applyMouse && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
+  // `name`'s section as the start `plan` runs it: as its choice, or as the
+  // Common run after it (`as` "start" or "common").
+  void Configuration(const std::string& name, const char* role, const ChoicePlan& plan, const char* as) {
+    const std::optional<StartEvent> mouse = MouseWhileRunning(plan.events, as);
+    if (mouse && mouse->Value("buttons") && doc_.HasSection(name)) WarnIfNotANumber(name, kSwapMouseKey);
     windowBefore_ = WindowBefore::None;
     out_ << "\n" << say_(t::kConfiguration, {Quoted(name)});
     if (*role) out_ << " " << say_(role);
-    if (applyMouse) out_ << say_(t::kComma) << say_(MouseAtStart(name));
+    if (mouse) out_ << say_(t::kComma) << say_(MouseWords(*mouse));
     out_ << say_(t::kHeadingEnd) << "\n";
     if (!doc_.HasSection(name)) {
       out_ << "  " << say_(t::kNoSuchSection) << "\n";
       return;
     }
     // What the start sequence does with each entry, as it would run it.
-    planned_ = PlanConfiguration(ini_, name, here_);
+    planned_ = plan.byEntry;
     TStringList keys = ListLaunchEntries(ini_, name);
     if (keys.empty()) out_ << "  " << say_(t::kNoEntries) << "\n";
     for (const std::string& key : keys) {
@@ -357,16 +369,19 @@ class Reporter {
     if (auto cut = KeysCut(name)) Warn(say_(t::kEntriesCut, {Quoted(name), cut->read, cut->all, cut->firstLeftOut}));
   }
 
-  // The key list holds what fits into 8192 bytes; the rest is never read.
+  ChoicePlan Plan(const std::string& configuration) { return PlanChoice(ini_, configuration, here_); }
+
+  // The keys the profile service leaves out of the section's list, as every
+  // reader of the list meets them.
   struct Cut {
     std::string read, all, firstLeftOut;
   };
   std::optional<Cut> KeysCut(const std::string& section) const {
+    const ProfileService::LeftOut left = ini_.KeysLeftOut(section);
+    if (left.count == 0) return std::nullopt;
     TStringList listed;
     ini_.ReadSection(section, listed);
-    std::vector<std::string_view> all = doc_.Keys(section);
-    if (all.size() <= listed.size()) return std::nullopt;
-    return Cut{std::to_string(listed.size()), std::to_string(all.size()), Quoted(std::string(all[listed.size()]))};
+    return Cut{std::to_string(listed.size()), std::to_string(listed.size() + left.count), Quoted(left.first)};
   }
 
   // Values are read up to 255 bytes; a longer one is cut: how long it is.
@@ -499,7 +514,6 @@ class Reporter {
   std::vector<std::string> warnings_;
   WindowBefore windowBefore_ = WindowBefore::None;  // whether the entry before starts a program
   EntryEvents planned_;  // the configuration under way's, as its start would yield them
-  std::optional<std::string> kept_;
   mutable std::optional<WindowPlacer> placer_;
   mutable std::optional<GnomeExtension> gnome_;  // none where GNOME Shell was not asked
   mutable std::optional<X11WindowManager> windowManager_;
@@ -580,49 +594,29 @@ std::string FindProfile(RealProfileService& service, const std::string& profile,
   return {};
 }
 
-struct Catalogue {
-  std::string common, defaultName, selectedAtStart;
-  std::vector<std::string> rows;
-};
-
 // The rows as the window shows them, with the one highlighted at start.
-Catalogue ReportRows(Reporter& r) {
-  const TIniFile& ini = r.ini();
+ListAtStart ReportRows(Reporter& r) {
   const Words& say = r.say();
-  Catalogue c;
-  c.common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
-  c.defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  RealLastChoice last(std::getenv);
+  ListAtStart c = ReadListAtStart(r.ini(), last);
   r.out() << "Common: " << c.common << (c.common == kNone ? " " + say(t::kNone) : "") << "\n";
   r.out() << "Default: " << c.defaultName << "\n";
-  std::int16_t defaultRow = 0;
-  LoadCatalogue(ini, c.common, c.defaultName, [&](const std::string& row) { c.rows.push_back(row); }, defaultRow);
-  c.selectedAtStart = c.defaultName;
-  if (r.kept()) {
-    auto row = std::find(c.rows.begin(), c.rows.end(), *r.kept());
-    if (row != c.rows.end()) {
-      defaultRow = static_cast<std::int16_t>(row - c.rows.begin());
-      c.selectedAtStart = *row;
-    } else {
-      r.out() << say(t::kKeptIsNoRow, {Quoted(*r.kept())}) << "\n";
-    }
-  }
+  if (c.kept && !c.keptTaken) r.out() << say(t::kKeptIsNoRow, {Quoted(*c.kept)}) << "\n";
   r.out() << "\n" << say(t::kRows) << "\n";
   if (c.rows.empty()) r.out() << "  " << say(t::kNone) << "\n";
   for (std::size_t i = 0; i < c.rows.size(); ++i) {
     r.out() << "  " << i + 1 << ". " << c.rows[i]
-            << (static_cast<std::int16_t>(i) == defaultRow ? "   " + say(t::kHighlighted) : "") << "\n";
+            << (static_cast<std::int16_t>(i) == c.highlighted ? "   " + say(t::kHighlighted) : "") << "\n";
   }
-  r.out() << say(t::kSelectedAtStart, {c.selectedAtStart})
-          << (c.selectedAtStart != c.defaultName ? " " + say(t::kTheLastChoice) : "") << "\n";
+  r.out() << say(t::kSelectedAtStart, {c.selected}) << (c.keptTaken ? " " + say(t::kTheLastChoice) : "") << "\n";
   return c;
 }
 
 // Default and [Configurations] as the chooser reads them; the names listed.
-std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const ProfileDocument& doc) {
+std::set<std::string> WarnOfTheCatalogue(Reporter& r, const ListAtStart& c, const ProfileDocument& doc) {
   const TIniFile& ini = r.ini();
   const Words& say = r.say();
-  bool defaultListed = false;
-  for (const std::string& row : c.rows) defaultListed |= row == c.defaultName && row != c.common;
+  const bool defaultListed = c.defaultRow.has_value();
   if (c.common != kNone && c.defaultName == c.common) {
     r.Warn(say(t::kDefaultIsCommon, {Quoted(c.defaultName)}));
   }
@@ -667,14 +661,20 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const Catalogue& c, const 
   return named;
 }
 
-// Each configuration a start could run, once, in the order a user meets them.
-void ReportConfigurations(Reporter& r, const Catalogue& c, const std::set<std::string>& named) {
-  std::set<std::string> reported;
-  for (const std::string& row : c.rows) {
-    if (reported.insert(row).second) r.Configuration(row, row == c.defaultName ? t::kRoleDefault : "", true);
+// Each configuration a start could run, once, in the order a user meets
+// them: each choice as its start runs it, then the Common that start runs.
+void ReportConfigurations(Reporter& r, const ListAtStart& c, const std::set<std::string>& named) {
+  std::optional<std::pair<std::string, ChoicePlan>> common;
+  for (const std::string& name : ChoosableAtStart(c)) {
+    ChoicePlan plan = r.Plan(name);
+    const bool isRow = std::find(c.rows.begin(), c.rows.end(), name) != c.rows.end();
+    r.Configuration(name, name != c.defaultName ? "" : isRow ? t::kRoleDefault : t::kRoleSelectedNotListed, plan,
+                    "start");
+    for (const StartEvent& e : plan.events) {
+      if (!common && e.what() == "common") common.emplace(e.Value("configuration").value_or(""), std::move(plan));
+    }
   }
-  if (reported.insert(c.defaultName).second) r.Configuration(c.defaultName, t::kRoleSelectedNotListed, true);
-  if (c.common != kNone) r.Configuration(c.common, t::kRoleCommon, false);
+  if (common) r.Configuration(common->first, t::kRoleCommon, common->second, "common");
 
   std::vector<std::string> sections(named.begin(), named.end());
   sections.insert(sections.begin(), {kOptionsSection, kConfigurationsSection});
@@ -720,7 +720,7 @@ ProfileReport CheckProfile(const std::string& profile, const ReportLanguage& lan
     r.CountBox();
     return Finished(head, r);
   }
-  Catalogue catalogue = ReportRows(r);
+  ListAtStart catalogue = ReportRows(r);
   std::set<std::string> named = WarnOfTheCatalogue(r, catalogue, *doc);
   if (LeftHandedNow(here.session()).value_or(false)) {
     std::vector<std::string> chosen(catalogue.rows);

@@ -151,7 +151,7 @@ std::string WithoutRunOnlyFields(const std::string& event) {
   return out;
 }
 
-EntryEvents PlanConfiguration(const TIniFile& ini, const std::string& configuration, PlannedMachine& here) {
+ChoicePlan PlanChoice(const TIniFile& ini, const std::string& configuration, PlannedMachine& here) {
   PlanRecord record;
   ProgramState state;
   state.Selected = configuration;
@@ -160,8 +160,8 @@ EntryEvents PlanConfiguration(const TIniFile& ini, const std::string& configurat
   NoBoxes boxes;
   PlanWaits waits;
   Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
-  launcher.RunConfiguration();
-  return std::move(record.byEntry);
+  launcher.StartAsChosen(StartedBy::DoubleClick);
+  return {std::move(record.events), std::move(record.byEntry)};
 }
 
 StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, const std::optional<std::string>& chosen) {
@@ -184,8 +184,7 @@ StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, con
   }
   ProgramState state;
   RealLastChoice last(std::getenv);
-  std::size_t rows = 0;
-  state.Selected = chosen ? *chosen : SelectedWhenTheCountEnds(ini, last, rows);
+  state.Selected = chosen ? *chosen : ReadListAtStart(ini, last).selected;
   PlannedMachine here(machine, std::getenv);
   PlanShell shell(record, here.session());
   PlanMouse mouse(record, here.session());
@@ -193,11 +192,7 @@ StartPlan PlanStart(const std::string& profile, const MachineAsked& machine, con
   PlanWaits waits;
   Launcher launcher(ini, state, shell, mouse, boxes, record, LastChoice::None(), waits, here);
   if (chosen) {
-    // As the window's double click: the mouse setting before the programs.
-    launcher.BeginStart(StartedBy::DoubleClick);
-    launcher.ApplySwapMouse();
-    launcher.RunConfiguration();
-    launcher.RunCommonConfiguration();
+    launcher.StartAsChosen(StartedBy::DoubleClick);
   } else {
     launcher.StartAsTheCountEnds();
   }

@@ -33,9 +33,13 @@ inline std::string ProfileGiven(const std::string& profile) {
 // Each entry's events, by configuration and key.
 using EntryEvents = std::map<std::pair<std::string, std::string>, std::vector<StartEvent>>;
 
-// What the chooser's start sequence does with each entry of `configuration`
-// when it runs it, as a plan: no program starts, no box shows.
-EntryEvents PlanConfiguration(const TIniFile& ini, const std::string& configuration, PlannedMachine& here);
+// The start a double click on `configuration` makes, as a plan: no program
+// starts, no box shows.
+struct ChoicePlan {
+  std::vector<StartEvent> events;  // in the order the start yields them
+  EntryEvents byEntry;             // each entry's, of the choice and of Common
+};
+ChoicePlan PlanChoice(const TIniFile& ini, const std::string& configuration, PlannedMachine& here);
 
 // `profile` empty: the file the chooser would read. `machine`: what is
 // planned otherwise than here. `chosen`: the start a double click on that

@@ -294,25 +294,13 @@ void TMainForm::FormCreate() {
     GroupBox1->resize(GroupBox1->width(), Scaled(63));
   }
 
-  std::string common = IniFile->ReadString(kOptionsSection, kCommonKey, kNone);
-  std::string defaultName = IniFile->ReadString(kOptionsSection, kDefaultKey, kNone);
-  LoadCatalogue(*IniFile, common, defaultName, [this](const std::string& name) { AddRow(name); },
-                state_.DefaultRow);
-  state_.Selected = defaultName;
-  if (IniFile->ReadBool(kOptionsSection, kRememberLastKey, false)) TakeLastChoice();
+  const ListAtStart list = ReadListAtStart(*IniFile, platform_.lastChoice);
+  for (const std::string& row : list.rows) AddRow(row);
+  state_.DefaultRow = list.highlighted;
+  state_.Selected = list.selected;
 
   application_.OnMinimize = [this] { countdown_->AppMinimize(); };
   application_.OnRestore = [this] { countdown_->AppRestore(); };
-}
-
-void TMainForm::TakeLastChoice() {
-  std::optional<std::string> last = platform_.lastChoice.Read();
-  if (!last) return;
-  // Only while it is still offered; else Default stands.
-  std::optional<int> row = ListBox1->RowOf(*last);
-  if (!row) return;
-  state_.DefaultRow = static_cast<std::int16_t>(*row);
-  state_.Selected = *last;
 }
 
 void TMainForm::AddRow(const std::string& name) {
@@ -398,12 +386,7 @@ void TMainForm::ListBox1DblClick() {
   // Only one start sequence per run, whatever arrives while one is under way.
   if (!countdown_ || !countdown_->BeginStartSequence()) return;
   state_.Selected = name;
-  launcher_->BeginStart(startedBy_);
-  // The double click applies the mouse setting before any program starts.
-  launcher_->ApplySwapMouse();
-  countdown_->Stop();
-  launcher_->RunConfiguration();
-  launcher_->RunCommonConfiguration();
+  launcher_->StartAsChosen(startedBy_, [this] { countdown_->Stop(); });
   application_.Terminate();
 }
 

@@ -63,7 +63,6 @@ class TMainForm : public QWidget, private CountdownView {
   void CentreOnScreen();
   void AddRow(const std::string& name);
   // RememberLast: the last configuration started, if still a row, is highlighted and selected.
-  void TakeLastChoice();
   std::string HighlightedText() const;
   void SetCaption(QLabel* label, const std::string& text);
 

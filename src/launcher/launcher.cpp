@@ -190,7 +190,7 @@ void Launcher::ApplySwapMouse() {
     return;
   }
   if (!ini_.HoldsASection()) {
-    record_.Note("mouse left-alone why=\"the profile holds no section\"");
+    record_.Note(StartEvent("mouse").Flag("left-alone").Name("why", "the profile holds no section"));
     return;
   }
   mouse_.SwapMouseButton(ReadSwapMouse(ini_, state_.Selected));
@@ -200,6 +200,14 @@ void Launcher::StartAsTheCountEnds() {
   BeginStart(StartedBy::Count);
   RunConfiguration();
   ApplySwapMouse();
+  RunCommonConfiguration();
+}
+
+void Launcher::StartAsChosen(StartedBy how, const std::function<void()>& mouseSet) {
+  BeginStart(how);
+  ApplySwapMouse();
+  mouseSet();
+  RunConfiguration();
   RunCommonConfiguration();
 }
 

@@ -51,6 +51,9 @@ class Launcher {
   // The whole start sequence of a count that ran out: unlike a double click,
   // the programs start before the mouse setting is applied.
   void StartAsTheCountEnds();
+  // The whole start sequence of a choice (a double click, Enter): the mouse
+  // setting before any program starts; `mouseSet` runs in between.
+  void StartAsChosen(StartedBy how, const std::function<void()>& mouseSet = [] {});
 
  private:
   void StartEntry(const std::string& configuration, const std::string& key, int showMode,

@@ -35,17 +35,35 @@ bool ReadSwapMouse(const TIniFile& ini, const std::string& configuration) {
   return ini.ReadBool(configuration, kSwapMouseKey, false);
 }
 
-std::string SelectedWhenTheCountEnds(const TIniFile& ini, LastChoice& last, std::size_t& rowCount) {
-  const std::string common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
-  const std::string defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
-  std::vector<std::string> rows;
-  std::int16_t defaultRow = 0;
-  LoadCatalogue(ini, common, defaultName, [&](const std::string& row) { rows.push_back(row); }, defaultRow);
-  rowCount = rows.size();
-  if (!ini.ReadBool(kOptionsSection, kRememberLastKey, false)) return defaultName;
-  std::optional<std::string> kept = last.Read();
-  if (kept && std::find(rows.begin(), rows.end(), *kept) != rows.end()) return *kept;
-  return defaultName;
+ListAtStart ReadListAtStart(const TIniFile& ini, LastChoice& last) {
+  ListAtStart list;
+  list.common = ini.ReadString(kOptionsSection, kCommonKey, kNone);
+  list.defaultName = ini.ReadString(kOptionsSection, kDefaultKey, kNone);
+  std::int16_t defaultRow = -1;
+  LoadCatalogue(ini, list.common, list.defaultName, [&](const std::string& row) { list.rows.push_back(row); },
+                defaultRow);
+  if (defaultRow >= 0) list.defaultRow = list.highlighted = defaultRow;
+  list.selected = list.defaultName;
+  if (!ini.ReadBool(kOptionsSection, kRememberLastKey, false)) return list;
+  list.kept = last.Read();
+  if (!list.kept) return list;
+  auto row = std::find(list.rows.begin(), list.rows.end(), *list.kept);
+  if (row == list.rows.end()) return list;
+  list.highlighted = static_cast<std::int16_t>(row - list.rows.begin());
+  list.selected = *row;
+  list.keptTaken = true;
+  return list;
+}
+
+std::vector<std::string> ChoosableAtStart(const ListAtStart& list) {
+  std::vector<std::string> choosable;
+  for (const std::string& name : list.rows) {
+    if (std::find(choosable.begin(), choosable.end(), name) == choosable.end()) choosable.push_back(name);
+  }
+  if (std::find(choosable.begin(), choosable.end(), list.defaultName) == choosable.end()) {
+    choosable.push_back(list.defaultName);
+  }
+  return choosable;
 }
 
 }  // namespace vorl

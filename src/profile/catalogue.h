@@ -30,9 +30,23 @@ inline std::optional<std::uint16_t> CountdownSeconds(std::int32_t countdown) {
   return static_cast<std::uint16_t>(countdown);
 }
 
-// What a count that runs out starts, as the window would have it: Default,
-// or with RememberLast the kept last choice while it is still a row. `rows`
-// is set to how many rows the window would have.
-std::string SelectedWhenTheCountEnds(const TIniFile& ini, LastChoice& last, std::size_t& rows);
+// The window's list as it opens: its rows, the one highlighted, and what a
+// count that runs out starts: Default, or with RememberLast the kept last
+// choice while it is still a row.
+struct ListAtStart {
+  std::string common, defaultName;
+  std::vector<std::string> rows;
+  std::optional<std::int16_t> defaultRow;  // none where Default names no row
+  std::int16_t highlighted = 0;
+  std::string selected;
+  std::optional<std::string> kept;  // the last choice, read only with RememberLast
+  bool keptTaken = false;           // whether it is a row, and so selected
+};
+ListAtStart ReadListAtStart(const TIniFile& ini, LastChoice& last);
+
+// Each configuration a start can choose, once, in the order a user meets
+// them: the rows (a double click, Enter; a kept last choice is one of them),
+// then Default where it is no row, as the count's end starts it all the same.
+std::vector<std::string> ChoosableAtStart(const ListAtStart& list);
 
 }  // namespace vorl

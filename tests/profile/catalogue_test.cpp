@@ -51,6 +51,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, Catalogue, testing::Values(
                   {"One", "One"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A last choice kept as a file would have it.
+class KeptChoice : public NoLastChoice {
+ public:
+  explicit KeptChoice(std::optional<std::string> kept) : kept_(std::move(kept)) {}
+  std::optional<std::string> Read() override {
+    ++reads;
+    return kept_;
+  }
+  int reads = 0;
+
+ private:
+  std::optional<std::string> kept_;
+};
+
+struct ListCase {
+  const char* name;
+  const char* options;
+  std::optional<std::string> kept;
+  std::int16_t highlighted;
+  const char* selected;
+  bool keptTaken;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class ListAtStartRead : public testing::TestWithParam<ListCase> {};
+
+// The window, the count's end and vorlcheck all take the list from here.
+TEST_P(ListAtStartRead, HighlightedAndSelected) {
+  const auto& c = GetParam();
+  test::TempDir t;
+  RealProfileService service;
+  TIniFile ini(service, t.Write("VORL.INI", std::string("[Options]\n") + c.options + kThree).string());
+  KeptChoice last(c.kept);
+  const ListAtStart list = ReadListAtStart(ini, last);
+  EXPECT_EQ(list.highlighted, c.highlighted);
+  EXPECT_EQ(list.selected, c.selected);
+  EXPECT_EQ(list.keptTaken, c.keptTaken);
+  const bool remembers = std::string(c.options).find("RememberLast=1") != std::string::npos;
+  EXPECT_EQ(last.reads, remembers ? 1 : 0) << "the last choice is read only with RememberLast";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListAtStartRead, testing::Values(
+    ListCase{"DefaultWithoutRememberLast", "Default=Office\n", "Network", 1, "Office", false},
+    ListCase{"KeptRowWins", "Default=Office\nRememberLast=1\n", "Network", 2, "Network", true},
+    ListCase{"KeptNoRowLeavesDefault", "Default=Office\nRememberLast=1\n", "Gone", 1, "Office", false},
+    ListCase{"KeptIsCommonIsNoRow", "Default=Office\nCommon=Games\nRememberLast=1\n", "Games", 0, "Office", false},
+    ListCase{"NothingKept", "Default=Office\nRememberLast=1\n", std::nullopt, 1, "Office", false},
+    ListCase{"DefaultNoRowFirstHighlighted", "Default=Elsewhere\n", std::nullopt, 0, "Elsewhere", false},
+    ListCase{"KeptCaseCounts", "Default=Office\nRememberLast=1\n", "network", 1, "Office", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ListLaunchEntries, FileOrderWithoutTheExactSwapMouseKey) {
   test::TempDir t;
   RealProfileService service;
