@@ -423,8 +423,8 @@ and vorlcheck(1).
         <translation>المدخل %1 في %2: ‏%3 ليس خيارًا؛ ويتخطاه المنتقي</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>المدخل %1 في %2: ‏%3 خارج النطاق (delay و timeout من 0 إلى 3600، و workspace من 1 إلى 1000)؛ ويتخطاه المنتقي</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>المدخل %1 في %2: ‏%3 خارج النطاق (delay و timeout من 0 إلى %4، و workspace من 1 إلى %5)؛ ويتخطاه المنتقي</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

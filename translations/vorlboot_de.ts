@@ -409,8 +409,8 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Eintrag %1 von %2: %3 ist keine Option; die Startauswahl übergeht sie</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>Eintrag %1 von %2: %3 liegt außerhalb des Bereichs (delay und timeout 0 bis 3600, workspace 1 bis 1000); die Startauswahl übergeht sie</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>Eintrag %1 von %2: %3 liegt außerhalb des Bereichs (delay und timeout 0 bis %4, workspace 1 bis %5); die Startauswahl übergeht sie</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

@@ -409,8 +409,8 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>entrée %1 de %2 : %3 n’est pas une option ; le sélecteur l’ignore</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>entrée %1 de %2 : %3 est hors limites (delay et timeout de 0 à 3600, workspace de 1 à 1000) ; le sélecteur l’ignore</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>entrée %1 de %2 : %3 est hors limites (delay et timeout de 0 à %4, workspace de 1 à %5) ; le sélecteur l’ignore</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

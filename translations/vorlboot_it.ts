@@ -409,8 +409,8 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>voce %1 di %2: %3 non è un'opzione; il selettore la ignora</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>voce %1 di %2: %3 è fuori intervallo (delay e timeout da 0 a 3600, workspace da 1 a 1000); il selettore la ignora</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>voce %1 di %2: %3 è fuori intervallo (delay e timeout da 0 a %4, workspace da 1 a %5); il selettore la ignora</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

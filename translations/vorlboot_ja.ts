@@ -406,8 +406,8 @@ and vorlcheck(1).
         <translation>%2 のエントリ %1: %3 はオプションではありません。選択画面はこれを無視します</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>%2 のエントリ %1: %3 は範囲外です (delay と timeout は 0〜3600、workspace は 1〜1000)。選択画面はこれを無視します</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>%2 のエントリ %1: %3 は範囲外です (delay と timeout は 0〜%4、workspace は 1〜%5)。選択画面はこれを無視します</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

@@ -409,8 +409,8 @@ VORL.INI(5) en vorlcheck(1).
         <translation>item %1 van %2: %3 is geen optie; de kiezer slaat het over</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>item %1 van %2: %3 valt buiten het bereik (delay en timeout 0 tot 3600, workspace 1 tot 1000); de kiezer slaat het over</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>item %1 van %2: %3 valt buiten het bereik (delay en timeout 0 tot %4, workspace 1 tot %5); de kiezer slaat het over</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

@@ -411,8 +411,8 @@ i vorlcheck(1).
         <translation>wpis %1 w %2: %3 nie jest opcją; program wyboru go pomija</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>wpis %1 w %2: %3 jest poza zakresem (delay i timeout od 0 do 3600, workspace od 1 do 1000); program wyboru go pomija</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>wpis %1 w %2: %3 jest poza zakresem (delay i timeout od 0 do %4, workspace od 1 do %5); program wyboru go pomija</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

@@ -411,8 +411,8 @@ VORL.INI(5) и vorlcheck(1).
         <translation>запись %1 в %2: %3 — не параметр; программа выбора его пропускает</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>запись %1 в %2: %3 вне допустимых пределов (delay и timeout от 0 до 3600, workspace от 1 до 1000); программа выбора его пропускает</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>запись %1 в %2: %3 вне допустимых пределов (delay и timeout от 0 до %4, workspace от 1 до %5); программа выбора его пропускает</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

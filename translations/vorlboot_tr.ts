@@ -407,8 +407,8 @@ ve vorlcheck(1).
         <translation>%2 içindeki %1 girdisi: %3 bir seçenek değil; seçici onu atlar</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>%2 içindeki %1 girdisi: %3 aralık dışında (delay ve timeout 0 ile 3600, workspace 1 ile 1000 arası); seçici onu atlar</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>%2 içindeki %1 girdisi: %3 aralık dışında (delay ve timeout 0 ile %4, workspace 1 ile %5 arası); seçici onu atlar</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

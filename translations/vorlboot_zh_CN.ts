@@ -406,8 +406,8 @@ and vorlcheck(1).
         <translation>%2 的条目 %1：%3 不是选项；选择器会忽略它</translation>
     </message>
     <message>
-        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it over</source>
-        <translation>%2 的条目 %1：%3 超出范围（delay 和 timeout 为 0 到 3600，workspace 为 1 到 1000）；选择器会忽略它</translation>
+        <source>entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it over</source>
+        <translation>%2 的条目 %1：%3 超出范围（delay 和 timeout 为 0 到 %4，workspace 为 1 到 %5）；选择器会忽略它</translation>
     </message>
     <message>
         <source>entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', session= x11 or wayland, hours= H1-H2 with H from 0 to 24, power= ac): the chooser leaves the condition out, so the entry starts everywhere</source>

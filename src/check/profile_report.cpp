@@ -430,7 +430,12 @@ class Reporter {
       Warn(say_(t::kNoOption, {k, c, Quoted(word)}) + OptionMeant(word, say_.language()));
     }
     for (const std::string& w : DesktopNamesMisspelt(k, c, options, say_.language())) Warn(w);
-    for (const std::string& word : options.outOfRange) Warn(say_(t::kOutOfRange, {k, c, Quoted(word)}));
+    // The words give one span for both: the day they part, the words must too.
+    static_assert(kMaxDelaySeconds == kMaxTimeoutSeconds);
+    for (const std::string& word : options.outOfRange) {
+      Warn(say_(t::kOutOfRange,
+                {k, c, Quoted(word), std::to_string(kMaxDelaySeconds), std::to_string(kMaxWorkspace)}));
+    }
     for (const std::string& word : options.unreadable) Warn(say_(t::kUnreadableOption, {k, c, Quoted(word)}));
     for (const EntryCondition& condition : options.conditions) {
       if (NeverHolds(condition)) Warn(say_(t::kEmptyHours, {k, c, Quoted(condition.word)}));

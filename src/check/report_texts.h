@@ -139,7 +139,7 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kOptions, "options: %1")                                                                                          \
   X(kNoOption, "entry %1 of %2: %3 is no option; the chooser passes it over")                                         \
   X(kOutOfRange,                                                                                                      \
-    "entry %1 of %2: %3 is out of range (delay and timeout 0 to 3600, workspace 1 to 1000); the chooser passes it "   \
+    "entry %1 of %2: %3 is out of range (delay and timeout 0 to %4, workspace 1 to %5); the chooser passes it "       \
     "over")                                                                                                           \
   X(kUnreadableOption,                                                                                                \
     "entry %1 of %2: the value of %3 cannot be read (desktop=, not-desktop= and host= take names separated by ';', "  \
