@@ -327,10 +327,16 @@ class Reporter {
   }
 
   // Whether the session's user manager will give each program a unit of its own.
+  // Asked as the start asks it, after the same look at the bus (vorlcheck's
+  // main does without a sick one, as the chooser's does).
   std::string UnitsHere() const {
-    if (ProbeSessionBus(std::chrono::milliseconds(1000)) != SessionBus::Answers) return say_(t::kUnitsWithoutBus);
     SessionUnits units;
-    return units.Available() ? say_(t::kUnitsEach, {kScopeNamePattern}) : say_(t::kUnitsWithoutManager);
+    switch (units.Reached()) {
+      case SessionUnits::Reach::Each: return say_(t::kUnitsEach, {kScopeNamePattern});
+      case SessionUnits::Reach::NoManager: return say_(t::kUnitsWithoutManager);
+      case SessionUnits::Reach::NoBus: break;
+    }
+    return say_(t::kUnitsWithoutBus);
   }
 
   // A number key whose value the chooser cannot read as a number is taken as

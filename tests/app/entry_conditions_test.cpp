@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "check/start_plan.h"
 #include "platform_api/start_event.h"
 #include "support/chooser_desktop.h"
+#include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/recorder_log.h"
 #include "support/window_manager.h"
@@ -326,6 +328,54 @@ TEST_F(PlanOfWhatCannotRun, ThePlanNamesTheResultTheStartGets) {
   }
   EXPECT_EQ(RecordLines(test::ReadFile(planned)), RecordLines(record));
 }
+
+// Whether started programs get a unit of their own: the report says what the
+// start then does, with no bus, a bus that never answers, and a bus without a
+// user manager (the one with a manager is the systemd session's test).
+struct Bus {
+  const char* name;
+  const char* reportSays;
+};
+void PrintTo(const Bus& b, std::ostream* os) { *os << b.name; }
+
+class UnitsHere : public test::ChooserDesktopTest, public testing::WithParamInterface<Bus> {
+ protected:
+  void TearDown() override { unsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+};
+
+TEST_P(UnitsHere, TheReportSaysWhatTheStartDoes) {
+  std::optional<test::PrivateSessionBus> bus;
+  std::optional<test::SilentSocket> silent;
+  const std::string kind = GetParam().name;
+  if (kind == "NoBus") setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+  if (kind == "SilentBus") {
+    silent.emplace((dir_.path() / "silent").string());
+    ASSERT_TRUE(silent->ok());
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir_.path() / "silent").string()).c_str(), 1);
+  }
+  if (kind == "BusWithoutManager") {
+    bus.emplace(dir_);
+    ASSERT_TRUE(bus->ok());
+  }
+  const std::string r = test::RecorderPath();
+  dir_.Write("config/VORL.INI", "[Options]\nCountdown=0\nDefault=C\n[Configurations]\n1=C\n[C]\na=A,\"" + r + " a\"\n");
+  const auto report = dir_.path() / "report.txt";
+  const std::string vorlcheck = std::filesystem::path(VORL_BOOT_BINARY).parent_path() / "vorlcheck";
+  test::RunTool({"sh", "-c", "exec \"$0\" > \"$1\"", vorlcheck, report.string()});
+  EXPECT_NE(test::ReadFile(report).find(std::string("Started programs here: ") + GetParam().reportSays + "\n"),
+            std::string::npos) << test::ReadFile(report);
+  const auto errors = dir_.path() / "errors.txt";
+  EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors), std::chrono::seconds(30)), 0);
+  const std::string record = test::ReadFile(errors);
+  EXPECT_NE(record.find("started program=\"" + r + "\""), std::string::npos) << record;
+  EXPECT_NE(record.find(" unit=none"), std::string::npos) << record;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buses, UnitsHere, testing::Values(
+    Bus{"NoBus", "no unit of their own (no session bus answers)"},
+    Bus{"SilentBus", "no unit of their own (no session bus answers)"},
+    Bus{"BusWithoutManager", "no unit of their own (no systemd user manager on the session bus)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Profiles made from the words of a profile at random, with a seed of their
 // own each: vorlcheck --plan, run before the chooser, writes the record the

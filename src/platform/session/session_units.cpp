@@ -98,20 +98,20 @@ constexpr gint64 kManagerWaitUs = 1000000;
 
 }  // namespace
 
-bool SessionUnits::Available() {
-  if (looked_) return available_;
+SessionUnits::Reach SessionUnits::Reached() {
+  if (looked_) return reach_;
   looked_ = true;
   bus_ = SharedSessionBus();
-  if (!bus_) return false;
-  available_ = ManagerOnBus(bus_);
-  if (!available_ && ManagerComing()) {
+  if (!bus_) return reach_ = Reach::NoBus;
+  bool available = ManagerOnBus(bus_);
+  if (!available && ManagerComing()) {
     const gint64 deadline = g_get_monotonic_time() + kManagerWaitUs;
-    while (!available_ && g_get_monotonic_time() < deadline) {
+    while (!available && g_get_monotonic_time() < deadline) {
       g_usleep(20000);
-      available_ = ManagerOnBus(bus_);
+      available = ManagerOnBus(bus_);
     }
   }
-  return available_;
+  return reach_ = available ? Reach::Each : Reach::NoManager;
 }
 
 std::string SessionUnits::PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName) {

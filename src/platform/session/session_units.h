@@ -38,9 +38,13 @@ class SessionUnits {
   std::string PlaceInOwnUnit(pid_t pid, const std::string& id, const std::string& programName);
   // Waits until every request is answered, at most `limit` in all.
   void Finish(std::chrono::milliseconds limit);
-  // Whether programs will get a unit of their own here. The first call
-  // connects to the session bus and holds the connection from then on.
-  bool Available();
+  // Whether programs will get a unit of their own here, and if not, what is
+  // missing: the session bus (none answers, or the start's look at it did
+  // without it) or the user manager on it. The first call connects to the
+  // session bus and holds the connection from then on.
+  enum class Reach { Each, NoBus, NoManager };
+  Reach Reached();
+  bool Available() { return Reached() == Reach::Each; }
 
  private:
   // Outlives us when an answer is still out at the end.
@@ -51,7 +55,7 @@ class SessionUnits {
 
   _GDBusConnection* bus_ = nullptr;
   bool looked_ = false;
-  bool available_ = false;
+  Reach reach_ = Reach::NoBus;
   Answers* answers_;
 };
 
