@@ -373,12 +373,12 @@ and vorlcheck(1).
         <translation>المفتاح %1 في %2 يُقرأ على أنه SwapMouse، لكن لا يُستثنى من المداخل إلا %3 بهذا الهجاء: فهو يُعدّ أيضًا مدخل تشغيل</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>مداخل %1 لا تتسع كلها في قائمة المفاتيح ذات 8192 بايت: يُقرأ %2 من %3؛ وأول ما يُترك هو %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>مداخل %1 لا تتسع كلها في قائمة المفاتيح ذات %5 بايت: يُقرأ %2 من %3؛ وأول ما يُترك هو %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>التهيئات لا تتسع كلها في قائمة المفاتيح ذات 8192 بايت: يُقرأ %1 من %2؛ وأول ما يُترك هو %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>التهيئات لا تتسع كلها في قائمة المفاتيح ذات %4 بايت: يُقرأ %1 من %2؛ وأول ما يُترك هو %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -367,12 +367,12 @@ VORL.INI(5) und vorlcheck(1).
         <translation>Schlüssel %1 von %2 wird als SwapMouse gelesen, aber nur das so geschriebene %3 wird aus den Einträgen herausgenommen: er gilt auch als Starteintrag</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>die Einträge von %1 passen nicht alle in die 8192 Byte lange Schlüsselliste: %2 von %3 werden gelesen; der erste fehlende ist %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>die Einträge von %1 passen nicht alle in die %5 Byte lange Schlüsselliste: %2 von %3 werden gelesen; der erste fehlende ist %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>die Konfigurationen passen nicht alle in die 8192 Byte lange Schlüsselliste: %1 von %2 werden gelesen; die erste fehlende ist %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>die Konfigurationen passen nicht alle in die %4 Byte lange Schlüsselliste: %1 von %2 werden gelesen; die erste fehlende ist %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

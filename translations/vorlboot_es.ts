@@ -367,12 +367,12 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>la clave %1 de %2 se lee como SwapMouse, pero solo %3 escrita así se excluye de las entradas: también se toma como entrada de inicio</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>las entradas de %1 no caben todas en la lista de claves de 8192 bytes: se leen %2 de %3; la primera que queda fuera es %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>las entradas de %1 no caben todas en la lista de claves de %5 bytes: se leen %2 de %3; la primera que queda fuera es %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>las configuraciones no caben todas en la lista de claves de 8192 bytes: se leen %1 de %2; la primera que queda fuera es %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>las configuraciones no caben todas en la lista de claves de %4 bytes: se leen %1 de %2; la primera que queda fuera es %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -367,12 +367,12 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>la clé %1 de %2 est lue comme SwapMouse, mais seule %3 écrite ainsi est retirée des entrées : elle est aussi prise pour une entrée de lancement</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>les entrées de %1 ne tiennent pas toutes dans la liste de clés de 8192 octets : %2 sur %3 sont lues ; la première laissée de côté est %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>les entrées de %1 ne tiennent pas toutes dans la liste de clés de %5 octets : %2 sur %3 sont lues ; la première laissée de côté est %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>les configurations ne tiennent pas toutes dans la liste de clés de 8192 octets : %1 sur %2 sont lues ; la première laissée de côté est %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>les configurations ne tiennent pas toutes dans la liste de clés de %4 octets : %1 sur %2 sont lues ; la première laissée de côté est %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

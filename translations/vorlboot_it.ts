@@ -367,12 +367,12 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>la chiave %1 di %2 è letta come SwapMouse, ma solo %3 scritta così viene esclusa dalle voci: è presa anche come voce di avvio</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>le voci di %1 non entrano tutte nell'elenco di chiavi di 8192 byte: ne vengono lette %2 su %3; la prima esclusa è %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>le voci di %1 non entrano tutte nell'elenco di chiavi di %5 byte: ne vengono lette %2 su %3; la prima esclusa è %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>le configurazioni non entrano tutte nell'elenco di chiavi di 8192 byte: ne vengono lette %1 su %2; la prima esclusa è %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>le configurazioni non entrano tutte nell'elenco di chiavi di %4 byte: ne vengono lette %1 su %2; la prima esclusa è %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

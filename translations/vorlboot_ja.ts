@@ -366,12 +366,12 @@ and vorlcheck(1).
         <translation>%2 のキー %1 は SwapMouse として読まれますが、エントリから除かれるのはこの綴りの %3 だけです: 起動エントリとしても扱われます</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>%1 のエントリは 8192 バイトのキー一覧に収まりきりません: %3 個中 %2 個が読まれ、最初に漏れるのは %4 です</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>%1 のエントリは %5 バイトのキー一覧に収まりきりません: %3 個中 %2 個が読まれ、最初に漏れるのは %4 です</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>構成は 8192 バイトのキー一覧に収まりきりません: %2 個中 %1 個が読まれ、最初に漏れるのは %3 です</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>構成は %4 バイトのキー一覧に収まりきりません: %2 個中 %1 個が読まれ、最初に漏れるのは %3 です</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

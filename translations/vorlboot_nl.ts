@@ -367,12 +367,12 @@ VORL.INI(5) en vorlcheck(1).
         <translation>sleutel %1 van %2 wordt gelezen als SwapMouse, maar alleen %3 zo gespeld blijft buiten de items: hij geldt ook als startitem</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>de items van %1 passen niet allemaal in de sleutellijst van 8192 bytes: %2 van %3 worden gelezen; de eerste die wegvalt is %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>de items van %1 passen niet allemaal in de sleutellijst van %5 bytes: %2 van %3 worden gelezen; de eerste die wegvalt is %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>de configuraties passen niet allemaal in de sleutellijst van 8192 bytes: %1 van %2 worden gelezen; de eerste die wegvalt is %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>de configuraties passen niet allemaal in de sleutellijst van %4 bytes: %1 van %2 worden gelezen; de eerste die wegvalt is %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

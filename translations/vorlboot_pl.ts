@@ -367,12 +367,12 @@ i vorlcheck(1).
         <translation>klucz %1 w %2 jest czytany jako SwapMouse, ale z wpisów wyłączony jest tylko %3 w tej pisowni: jest też traktowany jako wpis uruchamiania</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>wpisy %1 nie mieszczą się wszystkie na 8192-bajtowej liście kluczy: czytanych jest %2 z %3; pierwszy pominięty to %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>wpisy %1 nie mieszczą się wszystkie na %5-bajtowej liście kluczy: czytanych jest %2 z %3; pierwszy pominięty to %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>konfiguracje nie mieszczą się wszystkie na 8192-bajtowej liście kluczy: czytanych jest %1 z %2; pierwsza pominięta to %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>konfiguracje nie mieszczą się wszystkie na %4-bajtowej liście kluczy: czytanych jest %1 z %2; pierwsza pominięta to %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -367,12 +367,12 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>a chave %1 de %2 é lida como SwapMouse, mas só %3 escrita assim fica fora das entradas: ela também é tomada como entrada de início</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>as entradas de %1 não cabem todas na lista de chaves de 8192 bytes: %2 de %3 são lidas; a primeira deixada de fora é %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>as entradas de %1 não cabem todas na lista de chaves de %5 bytes: %2 de %3 são lidas; a primeira deixada de fora é %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>as configurações não cabem todas na lista de chaves de 8192 bytes: %1 de %2 são lidas; a primeira deixada de fora é %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>as configurações não cabem todas na lista de chaves de %4 bytes: %1 de %2 são lidas; a primeira deixada de fora é %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -367,12 +367,12 @@ VORL.INI(5) и vorlcheck(1).
         <translation>ключ %1 в %2 читается как SwapMouse, но из записей исключается только %3 в таком написании: он также считается записью запуска</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>записи %1 не умещаются в список ключей размером 8192 байта: прочитано %2 из %3; первая не вошедшая — %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>записи %1 не умещаются в список ключей размером %5 байта: прочитано %2 из %3; первая не вошедшая — %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>конфигурации не умещаются в список ключей размером 8192 байта: прочитано %1 из %2; первая не вошедшая — %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>конфигурации не умещаются в список ключей размером %4 байта: прочитано %1 из %2; первая не вошедшая — %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

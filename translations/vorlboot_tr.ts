@@ -367,12 +367,12 @@ ve vorlcheck(1).
         <translation>%2 içindeki %1 anahtarı SwapMouse olarak okunur, ama girdilerin dışında yalnızca bu yazımla %3 bırakılır: bir başlatma girdisi olarak da alınır</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>%1 girdilerinin hepsi 8192 baytlık anahtar listesine sığmıyor: %3 girdiden %2 tanesi okunur; dışarıda kalan ilki %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>%1 girdilerinin hepsi %5 baytlık anahtar listesine sığmıyor: %3 girdiden %2 tanesi okunur; dışarıda kalan ilki %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>yapılandırmaların hepsi 8192 baytlık anahtar listesine sığmıyor: %2 yapılandırmadan %1 tanesi okunur; dışarıda kalan ilki %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>yapılandırmaların hepsi %4 baytlık anahtar listesine sığmıyor: %2 yapılandırmadan %1 tanesi okunur; dışarıda kalan ilki %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -366,12 +366,12 @@ and vorlcheck(1).
         <translation>%2 的键 %1 被读作 SwapMouse，但只有这样拼写的 %3 才会从条目中排除：它也被当作启动条目</translation>
     </message>
     <message>
-        <source>the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4</source>
-        <translation>%1 的条目无法全部放入 8192 字节的键列表：读取了 %3 个中的 %2 个；第一个被漏掉的是 %4</translation>
+        <source>the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4</source>
+        <translation>%1 的条目无法全部放入 %5 字节的键列表：读取了 %3 个中的 %2 个；第一个被漏掉的是 %4</translation>
     </message>
     <message>
-        <source>the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3</source>
-        <translation>配置无法全部放入 8192 字节的键列表：读取了 %2 个中的 %1 个；第一个被漏掉的是 %3</translation>
+        <source>the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3</source>
+        <translation>配置无法全部放入 %4 字节的键列表：读取了 %2 个中的 %1 个；第一个被漏掉的是 %3</translation>
     </message>
     <message numerus="yes">
         <source>entry %1 of %2 is %n bytes long and is cut to %3</source>

@@ -372,7 +372,9 @@ class Reporter {
       }
       Entry(name, key);
     }
-    if (auto cut = KeysCut(name)) Warn(say_(t::kEntriesCut, {Quoted(name), cut->read, cut->all, cut->firstLeftOut}));
+    if (auto cut = KeysCut(name)) {
+      Warn(say_(t::kEntriesCut, {Quoted(name), cut->read, cut->all, cut->firstLeftOut, cut->bytes}));
+    }
   }
 
   ChoicePlan Plan(const std::string& configuration) { return PlanChoice(ini_, configuration, here_); }
@@ -381,6 +383,7 @@ class Reporter {
   // reader of the list meets them.
   struct Cut {
     std::string read, all, firstLeftOut;
+    std::string bytes = std::to_string(kProfileKeyListBuffer);
   };
   std::optional<Cut> KeysCut(const std::string& section) const {
     const ProfileService::LeftOut left = ini_.KeysLeftOut(section);
@@ -650,7 +653,7 @@ std::set<std::string> WarnOfTheCatalogue(Reporter& r, const ListAtStart& c, cons
   TStringList configurationKeys;
   ini.ReadSection(kConfigurationsSection, configurationKeys);
   if (auto cut = r.KeysCut(kConfigurationsSection)) {
-    r.Warn(say(t::kConfigurationsCut, {cut->read, cut->all, cut->firstLeftOut}));
+    r.Warn(say(t::kConfigurationsCut, {cut->read, cut->all, cut->firstLeftOut, cut->bytes}));
   }
   std::set<std::string> named;
   for (const std::string& key : configurationKeys) {

@@ -128,9 +128,9 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
     "key %1 of %2 is read as SwapMouse, but only %3 spelled so is left out of the entries: it is also taken as a "    \
     "launch entry")                                                                                                   \
   X(kEntriesCut,                                                                                                      \
-    "the entries of %1 do not all fit into the 8192-byte key list: %2 of %3 are read; the first left out is %4")      \
+    "the entries of %1 do not all fit into the %5-byte key list: %2 of %3 are read; the first left out is %4")        \
   X(kConfigurationsCut,                                                                                               \
-    "the configurations do not all fit into the 8192-byte key list: %1 of %2 are read; the first left out is %3")     \
+    "the configurations do not all fit into the %4-byte key list: %1 of %2 are read; the first left out is %3")       \
   X(kEntryCut, "entry %1 of %2 is %n bytes long and is cut to %3")                                                    \
   X(kNameCut, "the configuration name under key %1 is %n bytes long and is cut to %2")                                \
   X(kNoneSkipped, "NONE, skipped")                                                                                    \

@@ -55,7 +55,7 @@ void Launcher::RunConfiguration() {
                      .Name("configuration", configuration)
                      .Word("entries", std::to_string(left.count))
                      .Name("first", left.first)
-                     .Name("why", "the key list holds 8192 bytes"));
+                     .Name("why", "the key list holds " + std::to_string(kProfileKeyListBuffer) + " bytes"));
   }
   windowToWaitFor_ = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
