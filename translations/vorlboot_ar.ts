@@ -253,6 +253,14 @@ and vorlcheck(1).
         <translation>على sway، عبر واجهة IPC الخاصة به: أول نافذة جديدة للبرنامج</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>على i3، عبر IPC الخاص به: أول نافذة جديدة للبرنامج</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>نعم: على i3 تذهب أول نافذة لكل برنامج إلى الـ scratchpad (حالة التصغير في i3؛ يعيدها scratchpad show)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>يُتجاهل هنا: لا توجد شاشة X</translation>
     </message>

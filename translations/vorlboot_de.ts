@@ -247,6 +247,14 @@ VORL.INI(5) und vorlcheck(1).
         <translation>unter sway über dessen IPC: das erste neue Fenster des Programms</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>unter i3, über seine IPC: das erste neue Fenster des Programms</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>ja: unter i3 kommt das erste Fenster jedes Programms in den Scratchpad (i3s minimierter Zustand; scratchpad show holt es zurück)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>hier wirkungslos: es gibt keine X-Anzeige</translation>
     </message>

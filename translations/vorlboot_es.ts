@@ -247,6 +247,14 @@ vorlboot(1), VORL.INI(5) y vorlcheck(1).
         <translation>en sway, mediante su IPC: la primera ventana nueva del programa</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>en i3, a través de su IPC: la primera ventana nueva del programa</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>sí: en i3 la primera ventana de cada programa va al scratchpad (el estado minimizado de i3; scratchpad show la devuelve)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>sin efecto aquí: no hay pantalla X</translation>
     </message>

@@ -247,6 +247,14 @@ vorlboot(1), VORL.INI(5) et vorlcheck(1).
         <translation>sous sway, par son IPC : la première nouvelle fenêtre du programme</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>sous i3, par son IPC : la première nouvelle fenêtre du programme</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>oui : sous i3, la première fenêtre de chaque programme va dans le scratchpad (l’état réduit d’i3 ; scratchpad show la fait revenir)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>sans effet ici : il n’y a pas d’affichage X</translation>
     </message>

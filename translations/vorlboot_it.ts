@@ -247,6 +247,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>su sway, tramite il suo IPC: la prima nuova finestra del programma</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>su i3, tramite il suo IPC: la prima nuova finestra del programma</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>sì: su i3 la prima finestra di ogni programma va nello scratchpad (lo stato minimizzato di i3; scratchpad show la riporta)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>ignorato qui: non c'è alcun display X</translation>
     </message>

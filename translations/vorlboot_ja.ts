@@ -246,6 +246,14 @@ and vorlcheck(1).
         <translation>sway では IPC 経由で: プログラムの最初の新しいウィンドウ</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>i3 では、その IPC を通じて: プログラムの最初の新しいウィンドウ</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>はい: i3 では各プログラムの最初のウィンドウがスクラッチパッドへ移ります (i3 の最小化の状態。scratchpad show で戻せます)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>ここでは無視されます: X ディスプレイがありません</translation>
     </message>

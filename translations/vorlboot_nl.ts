@@ -247,6 +247,14 @@ VORL.INI(5) en vorlcheck(1).
         <translation>op sway, via zijn IPC: het eerste nieuwe venster van het programma</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>op i3, via zijn IPC: het eerste nieuwe venster van het programma</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>ja: op i3 gaat het eerste venster van elk programma naar de scratchpad (de geminimaliseerde toestand van i3; scratchpad show haalt het terug)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>hier genegeerd: er is geen X-scherm</translation>
     </message>

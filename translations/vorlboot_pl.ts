@@ -247,6 +247,14 @@ i vorlcheck(1).
         <translation>w sway, przez jego IPC: pierwsze nowe okno programu</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>w i3, przez jego IPC: pierwsze nowe okno programu</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>tak: w i3 pierwsze okno każdego programu trafia do scratchpada (stan zminimalizowany i3; scratchpad show przywraca je)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>tutaj bez skutku: brak ekranu X</translation>
     </message>

@@ -247,6 +247,14 @@ vorlboot(1), VORL.INI(5) e vorlcheck(1).
         <translation>no sway, pelo seu IPC: a primeira janela nova do programa</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>no i3, pelo seu IPC: a primeira janela nova do programa</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>sim: no i3 a primeira janela de cada programa vai para o scratchpad (o estado minimizado do i3; scratchpad show a traz de volta)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>ignorado aqui: não há tela X</translation>
     </message>

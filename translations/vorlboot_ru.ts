@@ -247,6 +247,14 @@ VORL.INI(5) и vorlcheck(1).
         <translation>в sway, через его IPC: первое новое окно программы</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>в i3, через его IPC: первое новое окно программы</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>да: в i3 первое окно каждой программы уходит в scratchpad (свёрнутое состояние i3; scratchpad show возвращает его)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>здесь не действует: нет дисплея X</translation>
     </message>

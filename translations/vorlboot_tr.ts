@@ -247,6 +247,14 @@ ve vorlcheck(1).
         <translation>sway'de, IPC'si üzerinden: programın ilk yeni penceresi</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>i3'te, IPC'si üzerinden: programın ilk yeni penceresi</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>evet: i3'te her programın ilk penceresi scratchpad'e gider (i3'ün simge durumu; scratchpad show onu geri getirir)</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>burada yok sayılır: X ekranı yok</translation>
     </message>

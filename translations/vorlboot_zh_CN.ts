@@ -246,6 +246,14 @@ and vorlcheck(1).
         <translation>在 sway 上通过其 IPC：程序的第一个新窗口</translation>
     </message>
     <message>
+        <source>on i3, through its IPC: the program's first new window</source>
+        <translation>在 i3 上，通过其 IPC：程序的第一个新窗口</translation>
+    </message>
+    <message>
+        <source>yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show brings it back)</source>
+        <translation>是：在 i3 上每个程序的第一个窗口会进入 scratchpad（i3 的最小化状态；用 scratchpad show 可以找回）</translation>
+    </message>
+    <message>
         <source>ignored here: there is no X display</source>
         <translation>此处忽略：没有 X 显示</translation>
     </message>

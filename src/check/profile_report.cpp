@@ -243,6 +243,7 @@ class Reporter {
   std::string WorkspacesHere() const {
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kWorkspacesOnSway);
+      case WindowPlacer::I3: return say_(t::kWorkspacesOnI3);
       case WindowPlacer::KWin: return say_(t::kWorkspacesThroughKWin);
       case WindowPlacer::GnomeShell: return say_(t::kWorkspacesThroughGnomeShell);
       case WindowPlacer::X11:
@@ -296,7 +297,8 @@ class Reporter {
     return say_(t::kRememberedIn, {last.Folder(), kept ? Quoted(*kept) : say_(t::kNothingKept)});
   }
 
-  // On X11 the window manager does it: none, or one without a minimised state (i3), does not.
+  // On X11 the window manager does it: none, or one without a minimised state
+  // (i3 whose IPC does not answer), does not.
   std::string MinimizedOnX11() const {
     const std::string& display = here_.session().x11Display;
     const X11WindowManager wm = WindowManager();
@@ -315,6 +317,7 @@ class Reporter {
     if (!on) return say_(t::kNo);
     switch (Placer()) {
       case WindowPlacer::Sway: return say_(t::kMinimizedOnSway);
+      case WindowPlacer::I3: return say_(t::kMinimizedOnI3);
       case WindowPlacer::KWin: return say_(t::kMinimizedThroughKWin);
       case WindowPlacer::GnomeShell: return say_(t::kMinimizedThroughGnomeShell);
       case WindowPlacer::X11: return MinimizedOnX11();

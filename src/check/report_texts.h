@@ -64,6 +64,7 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kMouseFallsBack, "%1, but %2: %3")                                                                                \
   X(kNothingIsSet, "nothing is set")                                                                                  \
   X(kWorkspacesOnSway, "on sway, through its IPC: the program's first new window")                                    \
+  X(kWorkspacesOnI3, "on i3, through its IPC: the program's first new window")                                      \
   X(kWorkspacesThroughKWin,                                                                                           \
     "on Plasma, through KWin's scripting: the program's windows as they appear, native and X11 alike")                \
   X(kWorkspacesThroughGnomeShell,                                                                                     \
@@ -90,6 +91,9 @@ inline std::string InEnglish(const char* english, int count = kNoCount) {
   X(kMinimizedOnSway,                                                                                                 \
     "yes: on sway the first window of each program, native and X11 alike, goes to the scratchpad (sway's minimised "  \
     "state)")                                                                                                         \
+  X(kMinimizedOnI3,                                                                                                   \
+    "yes: on i3 the first window of each program goes to the scratchpad (i3's minimised state; scratchpad show "      \
+    "brings it back)")                                                                                                \
   X(kMinimizedThroughKWin,                                                                                            \
     "yes: on Plasma KWin minimises the windows of each program as they appear, native and X11 alike, through its "    \
     "scripting")                                                                                                      \

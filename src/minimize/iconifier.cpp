@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "minimize/window_owner.h"
+#include "process/process_tree.h"
+#include "xcb/window_owner.h"
 
 namespace vorl::minimize {
 namespace {
@@ -131,7 +132,7 @@ const Iconifier::Identity& Iconifier::IdentityOf(xcb_window_t w) {
     if (!leader.empty() && leader.front() != w) id.startupId = x_.Text(leader.front(), startupId_);
   }
   if (id.startupId.empty()) {
-    id.owner = OwnerPid(x_, w);
+    id.owner = WindowOwnerPid(x_, w);
     if (id.owner > 0) {
       id.lineage = Lineage(id.owner);
       id.ownerStartupId = StartupIdOfProcess(id.owner);

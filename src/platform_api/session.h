@@ -20,6 +20,7 @@ struct Session {
   std::string x11Display;      // DISPLAY
   std::string waylandDisplay;  // WAYLAND_DISPLAY
   std::string swaySocket;      // SWAYSOCK: sway offers it whatever the desktop names say
+  std::string i3Socket;        // I3SOCK, where the session gives i3's (else i3 names it on the root window)
 
   // One of the desktop names is `desktop`, in any ASCII case.
   bool Names(std::string_view desktop) const;
@@ -70,6 +71,7 @@ inline Session ReadSession(const EnvLookup& env) {
   s.x11Display = value("DISPLAY");
   s.waylandDisplay = value("WAYLAND_DISPLAY");
   s.swaySocket = value("SWAYSOCK");
+  s.i3Socket = value("I3SOCK");
   const std::string type = value("XDG_SESSION_TYPE");
   s.kind = type == "x11"                  ? SessionKind::X11
            : type == "wayland"            ? SessionKind::Wayland

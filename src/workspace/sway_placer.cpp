@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "process/process_tree.h"
 #include "process/request_input.h"
 #include "workspace/new_window.h"
+#include "xcb/window_owner.h"
+#include "xcb/x_connection.h"
 
 namespace vorl::workspace {
 namespace {
@@ -32,10 +35,16 @@ struct Target {
   Clock::time_point deadline;
 };
 
+// Who made an X window, for an event that names no pid (i3's).
+using XWindowOwner = std::function<pid_t(unsigned long window)>;
+
 class SwayPlacer {
  public:
-  SwayPlacer(const char* socketPath, std::chrono::milliseconds limit)
-      : limit_(limit), events_(socketPath, Clock::now() + kExchange), commands_(socketPath, Clock::now() + kExchange) {}
+  SwayPlacer(const char* socketPath, std::chrono::milliseconds limit, XWindowOwner ownerOf = {})
+      : limit_(limit),
+        events_(socketPath, Clock::now() + kExchange),
+        commands_(socketPath, Clock::now() + kExchange),
+        ownerOf_(std::move(ownerOf)) {}
 
   int Run() {
     const auto setUp = Clock::now() + kExchange;
@@ -93,7 +102,8 @@ class SwayPlacer {
     while (auto message = events_.ReadReady(kLongestEvent)) {
       if (message->type != kWindowEvent) continue;
       auto window = ParseNewWindow(message->payload);
-      if (!window) continue;
+      if (window && window->pid == 0 && window->xWindow != 0 && ownerOf_) window->pid = ownerOf_(window->xWindow);
+      if (!window || window->pid <= 0) continue;
       if (!Claim(*window) && input_.Open()) unclaimed_.push_back({*window, Clock::now()});
     }
   }
@@ -120,6 +130,7 @@ class SwayPlacer {
 
   std::chrono::milliseconds limit_;
   SwayIpc events_, commands_;
+  XWindowOwner ownerOf_;
   RequestInput input_;
   std::vector<Target> targets_;
   // Windows that came before their program's request did: for the requests still to come.
@@ -130,6 +141,14 @@ class SwayPlacer {
 
 int PlaceThroughSway(const char* socketPath, std::chrono::milliseconds limit) {
   return SwayPlacer(socketPath, limit).Run();
+}
+
+int PlaceThroughI3(const char* socketPath, const char* display, std::chrono::milliseconds limit) {
+  XConnection x(display);
+  if (!x.ok()) return 1;
+  return SwayPlacer(socketPath, limit, [&](unsigned long window) {
+    return WindowOwnerPid(x, static_cast<xcb_window_t>(window));
+  }).Run();
 }
 
 }  // namespace vorl::workspace

@@ -266,7 +266,8 @@ TEST(Report, NamesTheMouseRouteOfThisSession) {
 }
 
 // On X11 minimising is the window manager's: on a real X server with none,
-// with i3 (no minimised state) and with openbox, the report says which.
+// with i3 (its scratchpad, through its IPC) and with openbox, the report
+// says which.
 TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
   test::TempDir dir;
   auto path = dir.Write("VORL.INI", "[Options]\nStartMinimized=1\nDefault=A\n[Configurations]\n1=A\n"
@@ -295,8 +296,12 @@ TEST(Report, SaysWhetherTheXWindowManagerCanMinimise) {
     pid_t i3 = test::StartProgram({"i3", "-c", (dir.path() / "i3.conf").string()}, dir.path() / "i3.log");
     XConnection x(display.c_str());
     ASSERT_TRUE(test::Eventually([&] { return !x.Text(x.root(), x.Atom("I3_SOCKET_PATH")).empty(); }, 10000));
-    EXPECT_EQ(said(), "StartMinimized: no: i3, the window manager on the X display " + display +
-                          ", has no minimised state, so the programs start as they are");
+    // Through its IPC, as on sway; the socket found on the root window.
+    EXPECT_EQ(said(), "StartMinimized: yes: on i3 the first window of each program goes to the scratchpad (i3's "
+                      "minimised state; scratchpad show brings it back)");
+    EXPECT_NE(CheckProfile(path.string()).text.find("on workspace 3 (on i3, through its IPC: the program's first new "
+                                                    "window)"),
+              std::string::npos);
     kill(i3, SIGTERM);
     test::WaitForEnd(i3);
   }

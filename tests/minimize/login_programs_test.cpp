@@ -14,7 +14,7 @@
 #include <set>
 #include <thread>
 
-#include "minimize/window_owner.h"
+#include "xcb/window_owner.h"
 #include "support/desktop_session.h"
 #include "support/eventually.h"
 #include "support/temp_dir.h"
@@ -97,7 +97,7 @@ class LoginPrograms
     std::set<pid_t> owners;
     for (xcb_window_t w : x.Managed()) {
       // Tk names no pid on its windows: the X server knows it.
-      if (pid_t pid = minimize::OwnerPid(x, w); pid > 0 && pid != getpid()) owners.insert(pid);
+      if (pid_t pid = WindowOwnerPid(x, w); pid > 0 && pid != getpid()) owners.insert(pid);
     }
     for (pid_t pid : owners) kill(pid, SIGKILL);
     Eventually([&] { return x.Managed().empty(); }, 10000);

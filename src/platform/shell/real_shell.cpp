@@ -305,10 +305,10 @@ RealShell::Placing RealShell::PlacingFor(bool minimised, const WindowWish& wish)
   Placing placing;
   const bool wantsWorkspace = wish.workspace && *wish.workspace >= 1;
   const WindowPlacer placer = minimised || wantsWorkspace || wish.tellShown ? Placer() : WindowPlacer::Nobody;
-  // X11 programs, through the minimise helper: everywhere but on sway, which
-  // has workspaces of its own and no minimised state (its scratchpad
-  // instead), and on GNOME Shell, whose extension places them too.
-  const bool onSway = placer == WindowPlacer::Sway;
+  // X11 programs, through the minimise helper: everywhere but on sway and
+  // i3, which have workspaces of their own and no minimised state (their
+  // scratchpad instead), and on GNOME Shell, whose extension places them too.
+  const bool onSway = placer == WindowPlacer::Sway || placer == WindowPlacer::I3;
   const bool onGnome = placer == WindowPlacer::GnomeShell;
   placing.x11.iconify = minimised && !onSway && !onGnome;
   if (wantsWorkspace && !onSway && !onGnome) placing.x11.desktop = static_cast<unsigned>(*wish.workspace - 1);
@@ -318,7 +318,7 @@ RealShell::Placing RealShell::PlacingFor(bool minimised, const WindowWish& wish)
     const long ms = std::min<long>(std::chrono::milliseconds(*wish.shownWithin).count(), contract::kLongestRequestLimitMs);
     if (ms > minimizeLimitMs_) placing.x11.limitMs = ms;
   }
-  // Native windows, through the workspace helper (sway's IPC, KWin's
+  // Native windows, through the workspace helper (sway's and i3's IPC, KWin's
   // scripting), or asked of GNOME Shell by us.
   if (onSway && (wantsWorkspace || minimised) && workspaces_.Ensure()) {
     placing.workspaceRequests.push_back(minimised ? contract::WorkspaceRequest{.ask = contract::WorkspaceAsk::Scratchpad}
@@ -370,7 +370,7 @@ WindowPlacer RealShell::Placer() {
         asked = true;
         return answered = KWinPlacesWindows(session_);
       },
-      [&] { return *(gnome = GnomeExtensionInSession(session_)); });
+      [&] { return *(gnome = GnomeExtensionInSession(session_)); }, [&] { return I3RunsHere(session_); });
   // Native programs then start as they come; X11 ones are still minimised and placed.
   if (asked && !answered) record_.Note("kwin-scripting=no-answer");
   if (gnome == GnomeExtension::Absent) record_.Note("gnome-shell-extension=absent uuid=" + std::string(kGnomeExtensionUuid));

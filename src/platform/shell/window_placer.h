@@ -12,6 +12,7 @@ namespace vorl {
 
 enum class WindowPlacer {
   Sway,           // sway's IPC: its workspaces, and its scratchpad for minimised
+  I3,             // i3's IPC, as sway's; the X11 helper only tells when a window shows
   KWin,           // KWin's scripting, native windows and X11 ones; the X11 helper too
   GnomeShell,     // our GNOME Shell extension, native windows and X11 ones
   X11,            // the X11 helper, through the window manager (EWMH)
@@ -22,9 +23,14 @@ enum class WindowPlacer {
 
 // `kwinAnswers` is asked only on Plasma's Wayland session: whether KWin's
 // scripting answers (KWinPlacesWindows); `gnomeExtension` only on GNOME's
-// (GnomeExtensionInSession).
+// (GnomeExtensionInSession); `i3Answers` only on an X11 session: whether i3
+// runs there and its IPC answers (I3RunsHere).
 WindowPlacer WindowPlacerHere(const Session& session, const std::function<bool()>& kwinAnswers,
-                              const std::function<GnomeExtension()>& gnomeExtension);
+                              const std::function<GnomeExtension()>& gnomeExtension,
+                              const std::function<bool()>& i3Answers);
+
+// Whether i3's IPC socket is found and answers within a second.
+bool I3RunsHere(const Session& session);
 
 // Whether GNOME Shell runs our extension in this session, asked of the Shell within a second.
 GnomeExtension GnomeExtensionInSession(const Session& session);
