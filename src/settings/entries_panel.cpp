@@ -17,6 +17,7 @@
 #include "profile_edit/configurations.h"
 #include "settings/autostart_import.h"
 #include "settings/entry_dialog.h"
+#include "settings/flow_layout.h"
 #include "settings/installed_applications.h"
 #include "settings/tr.h"
 
@@ -41,7 +42,7 @@ EntriesPanel::EntriesPanel(ProfileSession& session, std::function<void()> edited
   label->setBuddy(list_);
   layout->addWidget(label);
   layout->addWidget(list_, 1);
-  auto* row = new QHBoxLayout;
+  auto* row = new FlowLayout;
   const std::pair<QString, std::function<void()>> actions[] = {
       {Tr("&Type a command…"), [this] { AddCommand(); }}, {Tr("Add an app&lication…"), [this] { AddApplication(); }},
       {Tr("&Edit…"), [this] { Edit(); }}, {Tr("Remove t&his program"), [this] { Remove(); }},

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,14 +17,17 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 
 #include "profile/profile_names.h"
 #include "profile_edit/configurations.h"
 #include "settings/entries_panel.h"
+#include "settings/flow_layout.h"
 #include "settings/last_start_view.h"
 #include "settings/outlook_panel.h"
+#include "settings/screen_fit.h"
 #include "settings/tr.h"
 
 namespace vorl {
@@ -55,8 +59,11 @@ void FillNames(QComboBox* box, const std::vector<EditedProfile::Key>& rows, cons
 SettingsWindow::SettingsWindow(ProfileSession& session, ReportLanguage language, LaunchWording boxes)
     : session_(session), language_(language), boxes_(std::move(boxes)) {
   setWindowTitle(Tr("Vorl Boot Settings") + QStringLiteral("[*]"));
-  auto* central = new QWidget;
-  setCentralWidget(central);
+  // Where the screen is too small even for the wrapped rows (a large scale
+  // on a small screen), the window scrolls rather than running past it.
+  auto* scroll = new FittedScrollArea;
+  setCentralWidget(scroll);
+  auto* central = new ScrolledContent;
   auto* layout = new QVBoxLayout(central);
   where_ = new QLabel;
   where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -82,6 +89,12 @@ SettingsWindow::SettingsWindow(ProfileSession& session, ReportLanguage language,
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { Save(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   Refresh();
+  scroll->setWidget(central);
+  // A control reached by a key is scrolled into view, as Tab already does.
+  connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+    if (now != nullptr && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+  });
+  resize(OpeningSize(*central, screen()->availableGeometry().size()));
 }
 
 void SettingsWindow::BuildOptions(QBoxLayout* into) {
@@ -136,12 +149,13 @@ void SettingsWindow::BuildConfigurations(QBoxLayout* into) {
   auto* group = new QGroupBox(Tr("Configurations"));
   auto* layout = new QVBoxLayout(group);
   auto* label = new QLabel(Tr("Confi&gurations, in the order the chooser lists them:"));
+  label->setWordWrap(true);
   configurations_ = new QListWidget;
   configurations_->setAccessibleName(Tr("Configurations"));
   label->setBuddy(configurations_);
   layout->addWidget(label);
   layout->addWidget(configurations_, 1);
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = new FlowLayout;
   auto button = [&](const QString& text, auto slot) {
     auto* b = new QPushButton(text);
     connect(b, &QPushButton::clicked, this, slot);
