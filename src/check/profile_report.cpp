@@ -9,7 +9,6 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -29,7 +28,6 @@
 #include "platform/shell/open_plan.h"
 #include "platform/ini/real_profile_service.h"
 #include "platform/xdg/autostart_programs.h"
-#include "platform/session/session_bus.h"
 #include "check/planned_machine.h"
 #include "check/start_plan.h"
 #include "platform/session/session_units.h"
