@@ -1,7 +1,8 @@
-"""The settings window as a screen reader finds it, driven by keys through
-XTest: every option is named as the profile names it; a new Countdown and a
-new configuration are saved with Ctrl+S; an unsaved change asks before the
-window closes; Escape closes it."""
+"""The settings window as a screen reader finds it, driven by keys and the
+pointer through XTest: every option is named as the profile names it; a new
+Countdown, a new configuration and an entry dragged to another place are
+saved with Ctrl+S; an unsaved change asks before the window closes; Escape
+closes it."""
 import os
 import subprocess
 import sys
@@ -130,6 +131,24 @@ for expected in ("Last start: ", 'of "Beta"', "Clock: started at ", ", pid ",
                  "Elsewhere: passed over, since desktop=NoSuchDesktop does not hold"):
     if expected not in last:
         fail(f"the last start does not say {expected!r}:\n{last}")
+
+# The pointer drags Elsewhere above Clock, as a hand does: pressed on the
+# row, moved in steps past the drag distance, let go on Clock's upper half.
+def row_at(i):
+    e = named("Programs", S.ROLE_LIST).getChildAtIndex(i).queryComponent().getExtents(S.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y, e.height
+
+
+(fx, fy, fh), (tx, ty, th) = row_at(2), row_at(0)
+subprocess.run(["xdotool", "mousemove", "--sync", str(fx), str(fy + fh // 2), "mousedown", "1"], check=True)
+for step in range(1, 11):
+    y = fy + fh // 2 + (ty + th // 4 - fy - fh // 2) * step // 10
+    subprocess.run(["xdotool", "mousemove", "--sync", str(tx), str(y)], check=True)
+    time.sleep(0.05)
+subprocess.run(["xdotool", "mouseup", "1"], check=True)
+eventually(f"the drag did not put Elsewhere first: {entries()}",
+           lambda: [e.split(":")[0] for e in entries()] == ["Elsewhere", "Clock", "Missing"])
+keys("alt+g")  # back to the configurations, Beta still chosen
 keys("Up")
 eventually("Alpha's last start is not told", lambda: '"Alpha" was not started then.' in page("Last start"))
 keys("Down", "Down")

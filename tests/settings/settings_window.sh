@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real settings window on an Xvfb of its own, under a window manager,
 # with a real AT-SPI bus: found and named as a screen reader finds it,
-# driven by keys through XTest, and the profile read back from the file.
+# driven by keys and the pointer through XTest, and the profile read back
+# from the file.
 #   settings_window.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -75,7 +76,7 @@ run() {  # run PYTHON_STEP: the window with the reader driving it
 }
 run
 
-# Only the two lines the keys changed differ, the rest byte for byte.
+# Only the lines the keys and the drag changed differ, the rest byte for byte.
 diff <(tr -d '\r' <"$work/before.ini") <(tr -d '\r' <"$work/config/VORL.INI") >"$work/diff" || true
 expected='3c3
 < Countdown = 10
@@ -83,6 +84,10 @@ expected='3c3
 > Countdown = 25
 8a9
 > 3=Gamma
+10a12
+> Elsewhere=Elsewhere,"true" desktop=NoSuchDesktop
+13d14
+< Elsewhere=Elsewhere,"true" desktop=NoSuchDesktop
 16a18,21
 > 
 > [Gamma]
