@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "framework_qt/shown_or_asked_again.h"
+
 namespace vorl {
 namespace {
 
@@ -20,6 +22,7 @@ void ShowStopBox(const QString& caption, const QString& text, const QString& but
   QPushButton* ok = box.addButton(buttonText, QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  AskAgainUntilShown(box);
   box.exec();
 }
 
