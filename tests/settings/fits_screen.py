@@ -5,40 +5,15 @@ controls within it once scrolled to the end.
     fits_screen.py PID WIDTHxHEIGHT"""
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from window_reader import app, eventually, fail
 
 S = pyatspi
 pid, screen = sys.argv[1], tuple(int(n) for n in sys.argv[2].split("x"))
 CONTROLS = {S.ROLE_PUSH_BUTTON, S.ROLE_CHECK_BOX, S.ROLE_SPIN_BUTTON, S.ROLE_COMBO_BOX, S.ROLE_LIST, S.ROLE_TEXT,
             S.ROLE_LABEL, S.ROLE_PAGE_TAB_LIST}
-
-
-def fail(why):
-    print("FAILED:", why)
-    sys.exit(1)
-
-
-def eventually(what, check, seconds=30):
-    for _ in range(seconds * 10):
-        try:
-            value = check()
-        except Exception:  # the tree is still being built
-            value = None
-        if value:
-            return value
-        time.sleep(0.1)
-    fail(what)
-
-
-def app():
-    desk = S.Registry.getDesktop(0)
-    for i in range(desk.childCount):
-        a = desk.getChildAtIndex(i)
-        if a is not None and a.name == "vorlboot-settings" and a.childCount >= 1:
-            return a
-    return None
 
 
 def shown(node, into):
@@ -63,8 +38,9 @@ def x_frame(wid):
     w, h = int(field["Width"]), int(field["Height"])
     extents = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True, text=True,
                              timeout=10).stdout
-    left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")] if "=" in extents
-                                else [0, 0, 0, 0])
+    if "=" not in extents:
+        return None  # the manager has not framed it yet
+    left, right, top, bottom = [int(n) for n in extents.split("=")[1].split(",")]
     return x - left, y - top, w + left + right, h + top + bottom
 
 
@@ -75,12 +51,11 @@ def within(inner, outer):
 
 a = eventually("the settings window never showed on the accessibility bus", app)
 window = a.getChildAtIndex(0)
-eventually("the window has no Countdown yet", lambda: shown(window, []) and any(
-    name == "Countdown" or role == "spin button" for role, name, _ in shown(window, [])))
+eventually("the window shows no spin button yet",
+           lambda: any(role == "spin button" for role, _, _ in shown(window, [])))
 wid = eventually("the window is not on the X server", lambda: subprocess.run(
     ["xdotool", "search", "--onlyvisible", "--pid", pid], capture_output=True, text=True,
     timeout=10).stdout.split()[0])
-time.sleep(0.5)  # the manager's frame and the window's last layout pass
 x, y, w, h = eventually("the window's frame is not known", lambda: x_frame(wid))
 if x < 0 or y < 0 or x + w > screen[0] or y + h > screen[1]:
     fail(f"the window, frame and all, is {w}x{h} at {x},{y}, past the {screen[0]}x{screen[1]} screen")
@@ -120,7 +95,6 @@ if own:
     value = own[0].queryValue()
     value.currentValue = value.maximumValue
     eventually("the window did not scroll to its end", lambda: own[0].queryValue().currentValue == value.maximumValue)
-    time.sleep(0.3)
     # The lowest of them all (the Save and Close buttons) now in the window.
     lowest = max(shown(window, []), key=lambda c: c[2].y + c[2].height)
     problems += cut([lowest], sideways_only=False)
