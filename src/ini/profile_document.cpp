@@ -38,18 +38,30 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+ProfileMemory CopyOf(std::string_view bytes) {
+  ProfileMemory memory(bytes.size(), ProfileMemory::Fill::Any);
+  if (!bytes.empty()) std::memcpy(memory.Data(), bytes.data(), bytes.size());
+  return memory;
+}
+
 // The text the rules apply to: UTF-16 decoded, a UTF-8 BOM dropped,
-// anything else passed through as bytes.
-std::string TextOf(std::string bytes) {
+// anything else passed through as bytes. `memory` may be replaced.
+std::string_view TextOf(ProfileMemory& memory, std::size_t size) {
+  const std::string_view bytes(memory.Data(), size);
   const bool utf16le = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
   const bool utf16be = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
-  if (utf16le || utf16be) return DecodeUtf16(std::string_view(bytes).substr(2), utf16be);
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+  if (utf16le || utf16be) {
+    const std::string decoded = DecodeUtf16(bytes.substr(2), utf16be);
+    memory = CopyOf(decoded);
+    return {memory.Data(), decoded.size()};
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
   return bytes;
 }
 
 std::size_t Occurrences(std::string_view text, char c) {
   std::size_t found = 0;
+  if (text.empty()) return found;  // an empty file's text has no memory at all
   for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, c, text.data() + text.size() - at)));
        ++at) {
     ++found;
@@ -96,12 +108,16 @@ bool ProfileDocument::FoldedEqual::operator()(std::string_view a, std::string_vi
   return true;
 }
 
-ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(bytes))) {
-  // Moving the text costs more than a little room left over.
-  if (text_.capacity() - text_.size() > text_.size() / 16 + 64) text_.shrink_to_fit();
+ProfileDocument::ProfileDocument(std::string_view bytes)
+    : ProfileDocument(CopyOf(bytes), bytes.size()) {}
+
+ProfileDocument::ProfileDocument(ProfileMemory memory, std::size_t fileSize)
+    : textMemory_(std::move(memory)), text_(TextOf(textMemory_, fileSize)) {
   const std::string_view text = text_;
   // At most one entry a line, and a line ends at each CR or LF or the end.
-  entries_.reserve(Occurrences(text, '\n') + Occurrences(text, '\r') + 1);
+  const std::size_t mostEntries = Occurrences(text, '\n') + Occurrences(text, '\r') + 1;
+  entryMemory_ = ProfileMemory(mostEntries * sizeof(Entry), ProfileMemory::Fill::Any);
+  Entry* const entries = reinterpret_cast<Entry*>(entryMemory_.Data());
   // Where each section's run begins; its end is where the next one begins.
   std::vector<std::size_t> runs;
   std::size_t current = 0;  // section number + 1; lines before the first header belong nowhere
@@ -109,7 +125,7 @@ ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(byt
   auto endRun = [&] {
     if (current != 0 && currentIsFirstCopy) {
       Section& section = sections_[current - 1];
-      section.entries = std::span<const Entry>(entries_.data() + runs[current - 1], entries_.size() - runs[current - 1]);
+      section.entries = std::span<const Entry>(entries + runs[current - 1], entryCount_ - runs[current - 1]);
     }
   };
 
@@ -142,7 +158,7 @@ ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(byt
         endRun();
         if (inserted) {
           sections_.emplace_back();
-          runs.push_back(entries_.size());
+          runs.push_back(entryCount_);
         }
         current = it->second + 1;
         currentIsFirstCopy = inserted;
@@ -156,19 +172,30 @@ ProfileDocument::ProfileDocument(std::string bytes) : text_(TextOf(std::move(byt
     std::string_view key = TrimProfileBlanks(line.substr(0, eq));
     if (key.empty()) continue;
     const std::string_view value = Unquote(TrimProfileBlanks(line.substr(eq + 1)));
-    entries_.push_back({static_cast<std::uint32_t>(key.data() - begin), static_cast<std::uint32_t>(key.size()),
-                        static_cast<std::uint32_t>(value.data() - begin), static_cast<std::uint32_t>(value.size())});
+    entries[entryCount_++] = {static_cast<std::uint32_t>(key.data() - begin), static_cast<std::uint32_t>(key.size()),
+                              static_cast<std::uint32_t>(value.data() - begin), static_cast<std::uint32_t>(value.size())};
   }
   endRun();
   sections_.shrink_to_fit();
-  for (Section& section : sections_) section.BuildIndex(begin);
+
+  auto tableSize = [](const Section& section) {
+    std::size_t size = 4;
+    while (size < section.entries.size() * 2) size *= 2;
+    return size;
+  };
+  std::size_t slots = 0;
+  for (const Section& section : sections_) slots += tableSize(section);
+  tableMemory_ = ProfileMemory(slots * sizeof(std::uint32_t), ProfileMemory::Fill::Zeroes);
+  std::uint32_t* table = reinterpret_cast<std::uint32_t*>(tableMemory_.Data());
+  for (Section& section : sections_) {
+    section.table = std::span<std::uint32_t>(table, tableSize(section));
+    table += section.table.size();
+    section.BuildIndex(begin);
+  }
 }
 
 void ProfileDocument::Section::BuildIndex(const char* text) {
-  std::size_t size = 4;
-  while (size < entries.size() * 2) size *= 2;
-  table.assign(size, 0);
-  const std::size_t mask = size - 1;
+  const std::size_t mask = table.size() - 1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t at = FoldedHash{}(entries[i].Key(text)) & mask;; at = (at + 1) & mask) {
       if (table[at] == 0) {

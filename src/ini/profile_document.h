@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ini/profile_memory.h"
+
 namespace vorl {
 
 // Larger files are not profiles: they are treated as unreadable.
@@ -18,8 +20,10 @@ inline constexpr std::size_t kMaxProfileBytes = 64u << 20;
 class ProfileDocument {
  public:
   // Takes the file's bytes; UTF-16 is decoded, a UTF-8 BOM dropped.
-  explicit ProfileDocument(std::string bytes);
-  static ProfileDocument Parse(std::string_view bytes) { return ProfileDocument(std::string(bytes)); }
+  explicit ProfileDocument(std::string_view bytes);
+  // The first `size` bytes of `memory` are the file's.
+  ProfileDocument(ProfileMemory memory, std::size_t size);
+  static ProfileDocument Parse(std::string_view bytes) { return ProfileDocument(bytes); }
   // The index points into the text: a document stays where it was made.
   ProfileDocument(const ProfileDocument&) = delete;
   ProfileDocument& operator=(const ProfileDocument&) = delete;
@@ -57,17 +61,21 @@ class ProfileDocument {
   // of entry numbers that finds the first copy of each key.
   struct Section {
     std::span<const Entry> entries;
-    std::vector<std::uint32_t> table;  // entry number + 1; 0 is empty
+    std::span<std::uint32_t> table;  // entry number + 1; 0 is empty
     void BuildIndex(const char* text);
     const Entry* Find(const char* text, std::string_view key) const;
   };
   const Section* FindSection(std::string_view section) const;
 
-  std::string text_;
+  ProfileMemory textMemory_;
+  std::string_view text_;
   // Every section's entries, one run each (only a section's first copy has
-  // any), in one array sized once: a profile read at login is read into
-  // memory never touched, where each page grown into costs a fault.
-  std::vector<Entry> entries_;
+  // any), in one array sized once, and every section's table in another: a
+  // profile read at login is read into memory never touched, where each page
+  // grown into costs a fault.
+  ProfileMemory entryMemory_;
+  std::size_t entryCount_ = 0;
+  ProfileMemory tableMemory_;
   std::vector<Section> sections_;
   FoldedMap<std::size_t> index_;                 // name -> first copy
 };

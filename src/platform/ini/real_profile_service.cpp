@@ -16,19 +16,21 @@
 namespace vorl {
 namespace {
 
-// Reads the whole file into `out`, sized as fstat said; false on an error
-// or once it holds more than `limit` bytes (it grew meanwhile). The byte
-// beyond the size takes the read that finds the end, so a file that stays
-// as it was is read into one buffer, never moved.
-bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& out) {
-  out.resize(expected + 1);
-  std::size_t used = 0;
+// Reads the whole file into `out`, sized as fstat said, and sets `used`;
+// false on an error or once it holds more than `limit` bytes (it grew
+// meanwhile). The byte beyond the size takes the read that finds the end, so
+// a file that stays as it was is read into one buffer, never moved.
+bool ReadAll(int fd, std::size_t expected, std::size_t limit, ProfileMemory& out, std::size_t& used) {
+  out = ProfileMemory(expected + 1, ProfileMemory::Fill::Any);
+  used = 0;
   for (;;) {
-    if (used == out.size()) {
-      if (out.size() > limit) return false;
-      out.resize(std::min(limit + 1, out.size() + 65536));
+    if (used == out.Size()) {
+      if (used > limit) return false;
+      ProfileMemory larger(std::min(limit + 1, used + 65536), ProfileMemory::Fill::Any);
+      std::memcpy(larger.Data(), out.Data(), used);
+      out = std::move(larger);
     }
-    ssize_t n = read(fd, out.data() + used, out.size() - used);
+    ssize_t n = read(fd, out.Data() + used, out.Size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -36,7 +38,6 @@ bool ReadAll(int fd, std::size_t expected, std::size_t limit, std::string& out) 
     }
     used += static_cast<std::size_t>(n);
   }
-  out.resize(used);
   return used <= limit;
 }
 
@@ -135,21 +136,21 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
     return nullptr;
   }
   struct stat opened {};
-  std::string bytes;
+  ProfileMemory bytes;
+  std::size_t readSize = 0;
   // A file beyond the limit is no profile; its size is never allocated.
   bool ok = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size >= 0 &&
             static_cast<unsigned long long>(opened.st_size) <= kMaxProfileBytes &&
-            ReadAll(fd, static_cast<std::size_t>(opened.st_size), kMaxProfileBytes, bytes);
+            ReadAll(fd, static_cast<std::size_t>(opened.st_size), kMaxProfileBytes, bytes, readSize);
   int readError = errno;
   close(fd);
   if (!ok) {
     bool tooLarge = opened.st_size >= 0 && static_cast<unsigned long long>(opened.st_size) > kMaxProfileBytes;
-    why = tooLarge || bytes.size() > kMaxProfileBytes ? PassedOverWhy{Kind::TooLarge, 0}
+    why = tooLarge || readSize > kMaxProfileBytes ? PassedOverWhy{Kind::TooLarge, 0}
                                                       : PassedOverWhy{Kind::CannotBeRead, readError};
     return nullptr;
   }
-  const long long readSize = static_cast<long long>(bytes.size());
-  cached_ = std::make_shared<const ProfileDocument>(std::move(bytes));
+  cached_ = std::make_shared<const ProfileDocument>(std::move(bytes), readSize);
   cachedPath_ = path;
   // A file that changed while it was read is read again next time. So is a
   // file changed in the last moments: file times are coarse, and a second
@@ -157,7 +158,7 @@ std::shared_ptr<const ProfileDocument> RealProfileService::LoadPath(const std::s
   timespec now {};
   clock_gettime(CLOCK_REALTIME, &now);
   bool settled = now.tv_sec - opened.st_mtim.tv_sec > kSettleSeconds;
-  cachedIdentity_ = readSize == opened.st_size && settled
+  cachedIdentity_ = static_cast<long long>(readSize) == opened.st_size && settled
                         ? std::optional<Identity>(identity(opened))
                         : std::nullopt;
   return cached_;
