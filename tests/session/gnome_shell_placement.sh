@@ -21,20 +21,8 @@ for needed in gnome-shell weston-terminal xterm gdbus dbus-daemon; do
 done
 /usr/bin/python3 -c 'import dbusmock' 2>/dev/null || { echo "FAILED: no python3-dbusmock"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session_script.sh"
 fail() { echo "FAILED: $*"; [ -f "$work/chooser.err" ] && cat "$work/chooser.err"; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
-  local limit=$1; shift
-  for _ in $(seq $((limit * 20))); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 
 # The Shell wants a logind that knows its session: a mock on a system bus of our own.
 cat >"$work/system.conf" <<CONF

@@ -11,20 +11,8 @@ build=$(cd "$1" && pwd)
 command -v i3 >/dev/null || { echo "FAILED: no i3 (scripts/install-deps.sh brings i3-wm)"; exit 1; }
 command -v xterm >/dev/null || { echo "FAILED: no xterm"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session_script.sh"
 fail() { echo "FAILED: $*"; [ -f "$work/chooser.err" ] && cat "$work/chooser.err"; tail -5 "$work/i3.log"; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
-  local limit=$1; shift
-  for _ in $(seq $((limit * 20))); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)

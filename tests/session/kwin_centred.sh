@@ -13,20 +13,8 @@ for tool in kwin_x11 kwin_wayland Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "FAILED: no $tool (scripts/install-deps.sh brings it)"; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session_script.sh"
 fail() { echo "FAILED: $*"; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
-  local limit=$1; shift
-  for _ in $(seq $((limit * 20))); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 mkdir -m 700 "$work/runtime"
 mkdir -p "$work/config" "$work/kwin-config" "$work/kwin"
 [ -d /tmp/.X11-unix ] || mkdir -p -m 1777 /tmp/.X11-unix

@@ -15,20 +15,8 @@ build=$(cd "$2" && pwd)
 command -v kwin_wayland >/dev/null || { echo "FAILED: no kwin_wayland (scripts/install-deps.sh brings kwin-wayland)"; exit 1; }
 command -v weston-terminal >/dev/null || { echo "FAILED: no weston-terminal"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session_script.sh"
 fail() { echo "FAILED: $*"; [ -f "$work/chooser.err" ] && cat "$work/chooser.err"; exit 1; }
-waitfor() {  # waitfor SECONDS COMMAND...: until it succeeds
-  local limit=$1; shift
-  for _ in $(seq $((limit * 20))); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 
 mkdir -m 700 "$work/runtime"
 # KWin starts Xwayland only where the X sockets' folder is there, as a booted
