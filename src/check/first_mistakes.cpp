@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "launcher/entry_conditions.h"
+#include "launcher/entry_options.h"
 #include "profile/profile_names.h"
 #include "text/filled_in.h"
 
@@ -81,9 +82,12 @@ std::vector<std::string> UnknownOptionsKeys(const ProfileDocument& doc, const Re
 }
 
 std::string OptionMeant(std::string_view word, const ReportLanguage& language) {
-  static const std::vector<std::string> words{"minimized", "normal", "optional"};
-  static const std::vector<std::string> names{"after", "delay",       "timeout", "workspace", "desktop",
-                                              "not-desktop", "session", "host",    "hours",     "power"};
+  static const std::vector<std::string> words(std::begin(kOptionWords), std::end(kOptionWords));
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all(std::begin(kOptionNames), std::end(kOptionNames));
+    all.insert(all.end(), std::begin(kConditionNames), std::end(kConditionNames));
+    return all;
+  }();
   const std::size_t equals = word.find('=');
   if (equals == std::string_view::npos) {
     auto meant = NearestOf(word, words);

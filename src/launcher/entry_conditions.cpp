@@ -49,8 +49,7 @@ bool InHours(int from, int to, int hour) {
 }  // namespace
 
 bool IsConditionName(std::string_view name) {
-  return name == "desktop" || name == "not-desktop" || name == "session" || name == "host" || name == "hours" ||
-         name == "power";
+  return std::find(std::begin(kConditionNames), std::end(kConditionNames), name) != std::end(kConditionNames);
 }
 
 std::optional<EntryCondition> ReadCondition(std::string_view name, std::string_view value, std::string_view word) {

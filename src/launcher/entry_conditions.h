@@ -22,6 +22,9 @@ struct EntryCondition {
   bool operator==(const EntryCondition&) const = default;
 };
 
+// The names of the condition words, as an entry writes them before `=`.
+inline constexpr std::string_view kConditionNames[] = {"desktop", "not-desktop", "session", "host", "hours", "power"};
+
 // Whether `name` (lowered) is the name of a condition word.
 bool IsConditionName(std::string_view name);
 // The condition of one word, `name=value` with the name lowered and the

@@ -19,6 +19,11 @@ inline constexpr int kMaxTimeoutSeconds = 3600;
 inline constexpr int kDefaultTimeoutSeconds = 30;
 inline constexpr int kMaxWorkspace = 1000;
 
+// The option words ParseEntryOptions reads: the bare ones, and the names of
+// those written name=value (the condition words' are kConditionNames).
+inline constexpr std::string_view kOptionWords[] = {"minimized", "normal", "optional"};
+inline constexpr std::string_view kOptionNames[] = {"after", "delay", "timeout", "workspace"};
+
 struct EntryOptions {
   int delaySeconds = 0;
   std::vector<Awaited> after;  // in the order given, each once

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "launcher/entry_options.h"
 #include "launcher/launch_entry.h"
 #include "platform_api/shell.h"
@@ -68,6 +70,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryOptionWords, testing::Values(
     OptionsCase{"OnlyAfterTheLastQuote", R"(M,"m after=tray" "x" delay=2)", "delay=2"},
     OptionsCase{"CutAt255LikeTheProgram", R"(M,"m")" + std::string(250, ' ') + "delay=5", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The words vorlcheck offers as "did you mean" are the words the parser reads.
+TEST(EntryOptionWordLists, EveryListedWordIsRead) {
+  const std::map<std::string_view, std::string> values{
+      {"after", "tray"},      {"delay", "1"},          {"timeout", "1"},  {"workspace", "1"}, {"desktop", "GNOME"},
+      {"not-desktop", "KDE"}, {"session", "x11"},      {"host", "h"},     {"hours", "8-17"},  {"power", "ac"}};
+  std::vector<std::string> words(std::begin(kOptionWords), std::end(kOptionWords));
+  for (std::string_view name : kOptionNames) words.push_back(std::string(name) + "=" + values.at(name));
+  for (std::string_view name : kConditionNames) words.push_back(std::string(name) + "=" + values.at(name));
+  for (const std::string& word : words) {
+    SCOPED_TRACE(word);
+    const EntryOptions o = ParseEntryOptions("M,\"m\" " + word);
+    EXPECT_TRUE(o.unknown.empty() && o.outOfRange.empty() && o.unreadable.empty());
+  }
+}
 
 }  // namespace
 }  // namespace vorl
