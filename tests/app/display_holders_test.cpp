@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,8 +55,9 @@ class XHolder {
   pid_t holder_ = -1;
 };
 
-std::vector<std::string> HolderCommand(std::vector<std::string> prefix, const std::vector<std::string>& args) {
-  prefix.push_back(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_x_holder");
+std::vector<std::string> HolderCommand(std::vector<std::string> prefix, const std::vector<std::string>& args,
+                                       const std::string& holder = std::string(VORL_TEST_HELPERS_DIR) + "/vorl_x_holder") {
+  prefix.push_back(holder);
   prefix.insert(prefix.end(), args.begin(), args.end());
   return prefix;
 }
@@ -82,10 +84,18 @@ TEST(DisplayHolders, AClaimHeldByAnotherUserIsPassedByOneHeldByOursIsNot) {
        "vorlboot: no-claim display=\"x11-" + server.display() + "\" why=\"its name is held by another user\"\n"},
       {"our own user", {}, {}, "vorlboot: one is already running for this user and display"},
   };
+  // A copy the other user can run wherever the build lies (a private
+  // temporary folder, a home of mode 700).
+  char shared[] = "/tmp/vorl-holder-XXXXXX";
+  ASSERT_NE(mkdtemp(shared), nullptr);
+  const std::string copy = std::string(shared) + "/vorl_x_holder";
+  std::filesystem::copy_file(std::string(VORL_TEST_HELPERS_DIR) + "/vorl_x_holder", copy);
+  chmod(shared, 0755);
+  chmod(copy.c_str(), 0755);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(dir.path() / "record.txt");
-    XHolder holder(dir, HolderCommand(c.prefix, {"--selection", claim}));
+    XHolder holder(dir, HolderCommand(c.prefix, {"--selection", claim}, copy));
     ASSERT_TRUE(holder.ok());
     const auto errors = dir.path() / "chooser.err";
     EXPECT_EQ(test::WaitForEnd(test::StartChooser(errors)), 0);
@@ -94,6 +104,7 @@ TEST(DisplayHolders, AClaimHeldByAnotherUserIsPassedByOneHeldByOursIsNot) {
     EXPECT_EQ(test::FirstArguments(test::InStartOrder(test::ReadStartRecords(dir.path() / "record.txt"))), c.started);
     EXPECT_NE(test::ReadFile(errors).find(c.said), std::string::npos) << test::ReadFile(errors);
   }
+  std::filesystem::remove_all(shared);
 }
 
 // A display number no server of anyone's uses, taken by a socket that

@@ -3,6 +3,9 @@
 # lands in the machine's own /etc) and checks the installed tree, then builds
 # the Debian package and checks what it holds.
 set -euo pipefail
+# The folders made here are a user's, as a system makes them (not group-
+# writable, which vorlcheck rightly warns of), whatever umask the build had.
+umask 022
 build=$1
 root=$(mktemp -d)
 packages=$(mktemp -d)

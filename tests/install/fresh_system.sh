@@ -8,6 +8,9 @@
 # Needs root (debootstrap, chroot) and Debian's mirror; exits 77 (skipped)
 # without them.
 set -euo pipefail
+# The folders made here are a user's, as a system makes them (not group-
+# writable, which vorlcheck rightly warns of), whatever umask the build had.
+umask 022
 build=$(cd "$1" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "skipped: needs root"; exit 77; }
 command -v debootstrap >/dev/null || { echo "skipped: no debootstrap"; exit 77; }
