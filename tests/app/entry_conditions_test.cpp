@@ -212,6 +212,7 @@ class PlanElsewhere : public test::ChooserDesktopTest, public testing::WithParam
 
 TEST_P(PlanElsewhere, ThePlanForAnotherMachineIsTheRecordOfItsStart) {
   const Machine& m = GetParam();
+  if (std::string_view(VORL_FAKETIME_LIBRARY).empty()) GTEST_SKIP() << "no other clock in this build";
   // The programs started keep this machine's clock: libfaketime is for the chooser alone (a program built
   // with AddressSanitizer hangs under it).
   const std::string r = "/usr/bin/env -u LD_PRELOAD -u FAKETIME " + test::RecorderPath();

@@ -43,6 +43,7 @@ const char* kXtestMap = "xinput get-button-map 'Virtual core XTEST pointer'";
 
 TEST_P(DesktopMouse, TheSettingGoesWhereTheDesktopKeepsItAndIsRestored) {
   const DesktopCase& c = GetParam();
+  if (std::string_view(VORL_FAKETIME_LIBRARY).empty()) GTEST_SKIP() << "no faster clock in this build";
   test::Xvfb server;
   ASSERT_TRUE(server.ok());
   test::TempDir dir;
